@@ -1,0 +1,65 @@
+#include "astro/frames.h"
+
+#include <cmath>
+
+#include "astro/arithmetic.h"
+#include "astro/time_scale.h"
+
+SkyVector Zenith;
+SkyVector NorthPoint;
+SkyVector EastPoint;
+SkyVector ViewHorizontal;
+SkyVector ViewAxis;
+
+namespace {
+
+constexpr long double kPrecessionPeriodYears = 25800;
+constexpr long double kTropicalYearDays = 365.242199L;
+
+// Returns the whole days from the reference date to the date.
+int32_t DaysSinceReference(int16_t day, int16_t month, int32_t year) {
+  return DaysBetween(day, month, year, ReferenceDate.day, ReferenceDate.month, ReferenceDate.year);
+}
+
+}  // namespace
+
+long double PrecessionAngle(int32_t k) {
+  return Frac(k / kPrecessionPeriodYears / kTropicalYearDays) * 2 * Pi;
+}
+
+void Precess(int32_t k, SkyVector& v) {
+  const long double angle = PrecessionAngle(k);
+  const long double obliquity = DegToRad(Obliquity);
+  const long double se = std::sin(obliquity);
+  const long double ce = std::cos(obliquity);
+  const long double sA = std::sin(angle);
+  const long double cA = std::cos(angle);
+  // Into the ecliptic frame, about its pole, and back.
+  const long double p = v.x * ce - v.z * se;
+  const long double q = v.y;
+  const long double r = v.x * se + v.z * ce;
+  const long double pTurned = p * cA + q * sA;
+  const long double qTurned = -p * sA + q * cA;
+  v = {pTurned * ce + r * se, qTurned, -pTurned * se + r * ce};
+}
+
+SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day, int16_t month,
+                       int32_t year) {
+  const int32_t k = DaysSinceReference(day, month, year);
+  const long double g = -earthAngle - PrecessionAngle(k);
+  SkyVector zenith{std::cos(latitude) * std::sin(g), std::cos(latitude) * std::cos(g),
+                   std::sin(latitude)};
+  Precess(k, zenith);
+  return zenith;
+}
+
+void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
+                  SkyVector& northPoint, SkyVector& eastPoint) {
+  const int32_t k = DaysSinceReference(day, month, year);
+  const long double g = -EarthAngle - PrecessionAngle(k);
+  SkyVector north{-std::sin(latitude) * std::sin(g), -std::sin(latitude) * std::cos(g),
+                  std::cos(latitude)};
+  Precess(k, north);
+  northPoint = north;
+  eastPoint = Cross(north, zenith);
+}

@@ -1,0 +1,70 @@
+#include "astro/projection.h"
+
+#include <cmath>
+
+#include "astro/arithmetic.h"
+
+int16_t ProjectedX = 0;
+int16_t ProjectedY = 0;
+bool ProjectedVisible = false;
+
+namespace {
+
+constexpr long double kRightAngle = Pi / 2;
+constexpr long double kRightAngleFilmDistance = 10000;  // mm, linear lens with cos theta = 0
+
+// Returns the film distance from the centre in mm of a direction theta radians from the axis.
+long double FilmDistance(const ProjectionParameters& p, long double theta, long double cosTheta,
+                         long double sinTheta) {
+  if (!p.LinearProjection) return p.Focus * theta;
+  return cosTheta != 0 ? p.Focus * sinTheta / cosTheta : kRightAngleFilmDistance;
+}
+
+// Returns x rounded to the nearest integer, a tie going to the even one.
+int16_t RoundPixel(long double x) {
+  return static_cast<int16_t>(std::nearbyint(x));
+}
+
+bool InsidePicture(const ProjectionParameters& p, int16_t x, int16_t y) {
+  return p.PictureLeft < x && x < p.PictureRight && p.PictureTop < y && y < p.PictureBottom;
+}
+
+}  // namespace
+
+SkyVector CameraUp(SkyVector viewHorizontal, SkyVector zenith, long double viewHeightRad) {
+  return Rotate(viewHorizontal, zenith, viewHeightRad + kRightAngle);
+}
+
+SkyVector CameraRight(SkyVector viewAxis, SkyVector cameraUp) {
+  return Cross(viewAxis, cameraUp);
+}
+
+ProjectionCamera PrepareCamera(const ProjectionParameters& parameters) {
+  const SkyVector up =
+      CameraUp(parameters.ViewHorizontal, parameters.Zenith, parameters.ViewHeightRad);
+  return {parameters, up, CameraRight(parameters.ViewAxis, up)};
+}
+
+// The rejections are tested in the order zenith, axis, film radius; each value is computed
+// only when the tests before it have passed.
+void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon) {
+  const ProjectionParameters& p = camera.parameters;
+  ProjectedVisible = false;
+  if (!AllowBelowHorizon && AngleBetween(P, p.Zenith) > kRightAngle) return;
+  const long double theta = AngleBetween(P, p.ViewAxis);
+  if (theta >= kRightAngle) return;
+  const long double cosTheta = std::cos(theta);
+  const long double sinTheta = std::sin(theta);
+  const long double r = FilmDistance(p, theta, cosTheta, sinTheta);
+  if (r > FilmRadius) return;
+  long double rightMm = 0;  // film coordinates from the centre: right and down
+  long double downMm = 0;
+  if (r != 0) {
+    const SkyVector m = Cross(P, p.ViewAxis);
+    rightMm = r * Dot(m, camera.cameraUp) / sinTheta;
+    downMm = r * Dot(m, camera.cameraRight) / sinTheta;
+  }
+  ProjectedX = RoundPixel(p.PictureCentreX + p.PixelsPerMmX * rightMm);
+  ProjectedY = RoundPixel(p.PictureCentreY - p.PixelsPerMmY * downMm);
+  ProjectedVisible = InsidePicture(p, ProjectedX, ProjectedY);
+}

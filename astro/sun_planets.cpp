@@ -1,0 +1,76 @@
+#include "astro/sun_planets.h"
+
+#include <cmath>
+
+#include "astro/arithmetic.h"
+#include "astro/frames.h"
+#include "settings/settings.h"
+
+const PlanetElementsRow PlanetElements[kPlanetCount] = {
+    {'m', {29, 2, 1984}, 0.387L, 115.87707L, OrbitModel::Inner},
+    {'v', {10, 6, 1984}, 0.723L, 583.92365L, OrbitModel::Inner},
+    {'r', {7, 7, 1985}, 1.523L, 779.93425L, OrbitModel::Outer},
+    {'j', {20, 1, 1985}, 5.202L, 398.88361L, OrbitModel::Outer},
+    {'s', {2, 11, 1984}, 9.538L, 378.09152L, OrbitModel::Outer},
+    {'u', {5, 1, 1992}, 19.218L, 369.6562L, OrbitModel::Outer},
+    {'n', {9, 1, 1993}, 30.11L, 367.48603L, OrbitModel::Outer},
+    {'p', {22, 11, 1994}, 39.44L, 366.73671L, OrbitModel::Outer},
+};
+
+namespace {
+
+constexpr long double kAutumnHours = 12;
+constexpr long double kWinterHours = 18;
+
+const PlanetElementsRow* FindPlanet(char letter) {
+  for (const PlanetElementsRow& row : PlanetElements) {
+    if (row.letter == letter) return &row;
+  }
+  return nullptr;
+}
+
+// Returns the point of the ecliptic t radians past the autumn point toward the winter point.
+SkyVector EclipticPoint(long double t) {
+  return Rotate(AutumnPoint(), WinterPoint(), t);
+}
+
+}  // namespace
+
+SkyVector AutumnPoint() {
+  return EquatorialVector(0, kAutumnHours);
+}
+
+SkyVector WinterPoint() {
+  return EquatorialVector(DegToRad(-Obliquity), kWinterHours);
+}
+
+long double SunAngle(long double siderealDays) {
+  return Frac(siderealDays / SiderealDaysPerYear) * Pi * 2;
+}
+
+SkyVector SunVector(long double S) {
+  return EclipticPoint(SunAngle(S));
+}
+
+long double OuterElongation(long double q, long double s) {
+  if (q == 0) return s > 0 ? Pi / 2 : -Pi / 2;
+  if (q > 0) return std::atan(s / q);
+  return std::atan(s / q) + Pi;
+}
+
+long double Elongation(const PlanetElementsRow& planet, long double M) {
+  const long double a = planet.orbitRatio;
+  // a < 1 keeps the inner planet's denominator positive.
+  if (planet.model == OrbitModel::Inner) return std::atan(a * std::sin(-M) / (a * std::cos(M) + 1));
+  return OuterElongation(a * std::cos(M) + 1, a * std::sin(M));
+}
+
+SkyVector PlanetVector(char letter, int16_t day, int16_t month, int32_t year) {
+  const PlanetElementsRow* planet = FindPlanet(letter);
+  if (planet == nullptr) return SunVector(SiderealDayCount);
+  const CalendarDate& ref = planet->referenceDate;
+  const long double k = DaysBetween(day, month, year, ref.day, ref.month, ref.year) +
+                        Settings.Hour / HoursPerDay + Settings.Minute / MinutesPerDay;
+  const long double synodicPhase = Frac(k / planet->synodicPeriodDays) * 2 * Pi;
+  return EclipticPoint(SunAngle(SiderealDayCount) - Elongation(*planet, synodicPhase));
+}

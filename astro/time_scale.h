@@ -1,0 +1,45 @@
+// Calendar day numbers and the sidereal time elapsed since the reference date.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/real.h"
+
+struct CalendarDate {
+  int16_t day;
+  int16_t month;  // 1..12
+  int32_t year;   // years below 1 are before the year 1
+};
+
+// 23 September 1999 at 00:00: the precession angle, the earth angle and the sun's angle are
+// all zero at this moment.
+inline constexpr CalendarDate ReferenceDate{23, 9, 1999};
+
+inline constexpr long double HoursPerDay = 24;
+inline constexpr long double MinutesPerDay = 1440;
+inline constexpr long double SiderealYearDays = 365.2563657L;     // solar days per sidereal year
+inline constexpr long double SiderealDaysPerYear = 366.2563657L;  // sidereal days per sidereal year
+
+// Days before the first of each month in a common year; index = month 1..12, [0] unused.
+inline constexpr int16_t CumulativeDays[13] = {0,   0,   31,  59,  90,  120, 151,
+                                               181, 212, 243, 273, 304, 334};
+
+// Time of the current drawing: sidereal days since the reference date and the earth's
+// rotation angle in radians, in (-2 pi, 2 pi), negative before the reference date.
+extern Real SiderealDayCount;
+extern Real EarthAngle;
+
+// Returns the days from 1 January of the year 1 to the date, in the date's own calendar
+// (Gregorian from 5 October 1582, Julian before); year 0 counts as the year 1.
+int32_t DayCount(int16_t day, int16_t month, int32_t year);
+
+// Returns DayCount of the first date minus DayCount of the second, in days.
+int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, int16_t month2,
+                    int32_t year2);
+
+// Returns the sidereal days from the reference date to the moment in Settings.Year; negative
+// before it.
+long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
+
+// Returns the earth's rotation angle 2 pi Frac(siderealDays) in radians, in (-2 pi, 2 pi).
+long double EarthAngleOf(long double siderealDays);

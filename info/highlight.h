@@ -1,0 +1,9 @@
+// The highlight, name and info mode.
+#pragma once
+
+#include <cstdint>
+
+#include "screen/graph.h"
+
+void HighlightMode(int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
+                   SavedImage& cursor_background);

@@ -1,0 +1,47 @@
+// What the platform layer needs from a display backend: present the adapter state, deliver
+// keys, tell the time and sound the bell. The window backend and the headless test backend
+// implement it; nothing else in the program knows which one runs.
+#pragma once
+
+#include <cstdint>
+
+#include "screen/modes.h"
+
+struct LocalTime {
+  int year, month, day, day_of_week;  // day_of_week 0 = Sunday
+  int hour, minute, second, hundredths;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Shows the visible page (or the text console) of Video.
+  virtual void Present() = 0;
+  // Waits until a key arrives (pushed with PushKey/PushExtendedKey) or timeout_ms passes;
+  // a negative timeout waits for ever.
+  virtual void WaitForInput(int timeout_ms) = 0;
+  // Takes any input that has arrived, without waiting.
+  virtual void PollInput() = 0;
+  virtual LocalTime Now() = 0;
+  virtual void Beep() = 0;
+  // Driver registration succeeds unless a test says otherwise.
+  virtual bool RegisterDriver(int /*order*/) { return true; }
+  // The mode that autodetection finds.
+  virtual ModeInfo DetectedMode() { return {kVga, 2, 640, 480, 15, 1}; }
+};
+
+void SetBackend(Backend* backend);
+Backend& ActiveBackend();
+
+// Key input as the keyboard BIOS delivers it: a character, or 0 followed by a scan code.
+void PushKey(uint8_t ch);
+void PushExtendedKey(uint8_t scan_code);
+bool KeyBufferEmpty();
+uint8_t PopKeyByte();
+void ClearKeyBuffer();
+
+// Thrown to end the program with an exit code from wherever it runs; caught by the entry.
+struct ProgramEnd {
+  int code;
+};
+[[noreturn]] void EndProgram(int code);

@@ -1,0 +1,308 @@
+#include "screen/graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "screen/backend.h"
+#include "screen/fonts.h"
+#include "screen/video.h"
+
+namespace {
+
+int16_t g_result = grOk;
+
+constexpr int kGlyphSize = 8;
+
+std::vector<uint8_t>& ActiveBuffer() {
+  return Video.pages[Video.active_page];
+}
+
+bool OnScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < Video.mode.width && y < Video.mode.height;
+}
+
+bool InClip(int x, int y) {
+  return x >= Video.clip.left && x <= Video.clip.right && y >= Video.clip.top &&
+         y <= Video.clip.bottom && OnScreen(x, y);
+}
+
+void Plot(int x, int y, uint8_t colour) {
+  if (!InClip(x, y)) return;
+  ActiveBuffer()[static_cast<size_t>(y) * Video.mode.width + x] = colour;
+  if (Video.active_page == Video.visual_page) Video.dirty = true;
+}
+
+uint8_t MaskColour(int colour) {
+  return static_cast<uint8_t>(colour & Video.mode.max_colour);
+}
+
+void FullClip() {
+  Video.clip = {0, 0, static_cast<int16_t>(Video.mode.width - 1),
+                static_cast<int16_t>(Video.mode.height - 1)};
+}
+
+void EnterMode(const ModeInfo& mode) {
+  Video.mode = mode;
+  const size_t size = static_cast<size_t>(mode.width) * mode.height;
+  for (auto& page : Video.pages) page.assign(size, 0);
+  Video.graphics = true;
+  Video.active_page = 0;
+  Video.visual_page = 0;
+  if (mode.max_colour >= 15) {
+    Video.palette = StandardPalette;
+  } else {
+    Video.palette = {};
+    Video.palette[1] = StandardPalette[15];
+  }
+  Video.colour = static_cast<uint8_t>(mode.max_colour);
+  Video.cursor_x = 0;
+  Video.cursor_y = 0;
+  FullClip();
+  Video.dirty = true;
+}
+
+// Half width of the disc's row dy, for horizontal radius rx and vertical radius ry.
+int DiscHalfWidth(int dy, int rx, int ry) {
+  if (ry == 0) return dy == 0 ? rx : -1;
+  if (std::abs(dy) > ry) return -1;
+  const double t = static_cast<double>(dy) / ry;
+  return static_cast<int>(std::lround(rx * std::sqrt(1.0 - t * t)));
+}
+
+bool InDisc(int dx, int dy, int rx, int ry) {
+  return std::abs(dx) <= DiscHalfWidth(dy, rx, ry);
+}
+
+}  // namespace
+
+int16_t RegisterBGIdriver(BgiDriver driver) {
+  if (!ActiveBackend().RegisterDriver(static_cast<int>(driver))) {
+    g_result = grInvalidDriver;
+    return grInvalidDriver;
+  }
+  return static_cast<int16_t>(driver);
+}
+
+void InitGraph(int16_t& driver, int16_t& mode, const std::string& /*path*/) {
+  if (driver == kDetect) {
+    const ModeInfo detected = ActiveBackend().DetectedMode();
+    if (detected.driver < 0) {
+      g_result = grNotDetected;
+      driver = grNotDetected;
+      return;
+    }
+    driver = detected.driver;
+    mode = detected.mode;
+  }
+  const ModeInfo* info = FindMode(driver, mode);
+  if (info == nullptr) {
+    g_result = grInvalidMode;
+    driver = grInvalidMode;
+    return;
+  }
+  g_result = grOk;
+  EnterMode(*info);
+}
+
+int16_t GraphResult() {
+  const int16_t result = g_result;
+  g_result = grOk;
+  return result;
+}
+
+std::string GraphErrorMsg(int16_t code) {
+  switch (code) {
+    case grOk:
+      return "no error";
+    case grNotDetected:
+      return "no graphics display found";
+    case grInvalidDriver:
+      return "display driver could not be registered";
+    case grInvalidMode:
+      return "graphics mode not offered by this driver";
+    default:
+      return "graphics error " + std::to_string(code);
+  }
+}
+
+void SetGraphMode(int16_t mode) {
+  const ModeInfo* info = FindMode(Video.mode.driver, mode);
+  if (info == nullptr) {
+    g_result = grInvalidMode;
+    return;
+  }
+  EnterMode(*info);
+}
+
+void RestoreCrtMode() {
+  Video.graphics = false;
+  Video.dirty = true;
+}
+
+int16_t GetMaxX() {
+  return static_cast<int16_t>(Video.mode.width - 1);
+}
+
+int16_t GetMaxY() {
+  return static_cast<int16_t>(Video.mode.height - 1);
+}
+
+int16_t GetMaxColor() {
+  return Video.mode.max_colour;
+}
+
+void SetRGBPalette(int16_t entry, int16_t red, int16_t green, int16_t blue) {
+  if (entry < 0 || entry >= kPaletteSize) return;
+  Video.palette[entry] = {static_cast<uint8_t>(red & 63), static_cast<uint8_t>(green & 63),
+                          static_cast<uint8_t>(blue & 63)};
+  Video.dirty = true;
+}
+
+void SetActivePage(int16_t page) {
+  if (page >= 0 && page < Video.mode.pages) Video.active_page = page;
+}
+
+void SetVisualPage(int16_t page) {
+  if (page < 0 || page >= Video.mode.pages) return;
+  Video.visual_page = page;
+  Video.dirty = true;
+  ActiveBackend().Present();
+}
+
+void SetViewPort(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool /*clip*/) {
+  Video.clip = {x1, y1, x2, y2};
+}
+
+void ClearViewPort() {
+  for (int y = Video.clip.top; y <= Video.clip.bottom; ++y) {
+    for (int x = Video.clip.left; x <= Video.clip.right; ++x) Plot(x, y, 0);
+  }
+  MoveTo(0, 0);
+}
+
+void ClearDevice() {
+  std::fill(ActiveBuffer().begin(), ActiveBuffer().end(), 0);
+  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  MoveTo(0, 0);
+}
+
+void SetColor(int16_t colour) {
+  Video.colour = MaskColour(colour);
+}
+
+int16_t GetColor() {
+  return Video.colour;
+}
+
+void PutPixel(int16_t x, int16_t y, int16_t colour) {
+  Plot(x, y, MaskColour(colour));
+}
+
+int16_t GetPixel(int16_t x, int16_t y) {
+  return ActivePixel(x, y);
+}
+
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  int x = x1;
+  int y = y1;
+  for (;;) {
+    Plot(x, y, Video.colour);
+    if (x == x2 && y == y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+}
+
+void PieSlice(int16_t x, int16_t y, int16_t /*start_angle*/, int16_t /*end_angle*/,
+              int16_t radius) {
+  const int rx = radius;
+  // Pixels are shown on a 4:3 picture: the vertical radius in pixels that looks as long as rx.
+  const int ry = static_cast<int>(
+      std::lround(static_cast<double>(radius) * 4 * Video.mode.height / (3.0 * Video.mode.width)));
+  const uint8_t fill = static_cast<uint8_t>(Video.mode.max_colour);
+  for (int dy = -ry; dy <= ry; ++dy) {
+    const int half = DiscHalfWidth(dy, rx, ry);
+    for (int dx = -half; dx <= half; ++dx) {
+      const bool edge = !InDisc(dx - 1, dy, rx, ry) || !InDisc(dx + 1, dy, rx, ry) ||
+                        !InDisc(dx, dy - 1, rx, ry) || !InDisc(dx, dy + 1, rx, ry);
+      Plot(x + dx, y + dy, edge ? Video.colour : fill);
+    }
+  }
+}
+
+void MoveTo(int16_t x, int16_t y) {
+  Video.cursor_x = x;
+  Video.cursor_y = y;
+}
+
+int16_t GetX() {
+  return Video.cursor_x;
+}
+
+int16_t GetY() {
+  return Video.cursor_y;
+}
+
+void OutText(const std::string& text) {
+  for (const char c : text) {
+    const auto& glyph = Font8x8[static_cast<uint8_t>(c)];
+    for (int row = 0; row < kGlyphSize; ++row) {
+      for (int column = 0; column < kGlyphSize; ++column) {
+        if (glyph[row] & (0x80 >> column)) {
+          Plot(Video.cursor_x + column, Video.cursor_y + row, Video.colour);
+        }
+      }
+    }
+    Video.cursor_x = static_cast<int16_t>(Video.cursor_x + kGlyphSize);
+  }
+}
+
+void SetTextStyle(int16_t /*font*/, int16_t /*direction*/, int16_t /*char_size*/) {
+  // Only the 8 x 8 font, horizontal, size 1 exists.
+}
+
+uint32_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const uint32_t width = static_cast<uint32_t>(std::abs(x2 - x1) + 1);
+  const uint32_t height = static_cast<uint32_t>(std::abs(y2 - y1) + 1);
+  return 4 + width * height;  // a small header and one byte per pixel
+}
+
+SavedImage GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  SavedImage image;
+  image.width = static_cast<int16_t>(x2 - x1 + 1);
+  image.height = static_cast<int16_t>(y2 - y1 + 1);
+  if (image.width <= 0 || image.height <= 0) return SavedImage{};
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      image.pixels[static_cast<size_t>(y) * image.width + x] = ActivePixel(x1 + x, y1 + y);
+    }
+  }
+  return image;
+}
+
+void PutImage(int16_t x, int16_t y, const SavedImage& image, int16_t /*op*/) {
+  for (int row = 0; row < image.height; ++row) {
+    for (int column = 0; column < image.width; ++column) {
+      const int px = x + column;
+      const int py = y + row;
+      if (!OnScreen(px, py)) continue;
+      ActiveBuffer()[static_cast<size_t>(py) * Video.mode.width + px] =
+          image.pixels[static_cast<size_t>(row) * image.width + column];
+    }
+  }
+  if (Video.active_page == Video.visual_page) Video.dirty = true;
+}

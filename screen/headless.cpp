@@ -1,0 +1,93 @@
+#include "screen/headless.h"
+
+HeadlessBackend::HeadlessBackend() {
+  SetClock(2000, 1, 1, 22, 0);
+}
+
+HeadlessBackend& HeadlessBackend::Type(const std::string& characters) {
+  for (const char c : characters) {
+    script_.push_back({Item::kKey, static_cast<uint8_t>(c), 0, nullptr});
+  }
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Extended(uint8_t scan_code) {
+  script_.push_back({Item::kExtended, scan_code, 0, nullptr});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
+  script_.push_back({Item::kCheck, 0, 0, std::move(check)});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Idle(int waits) {
+  script_.push_back({Item::kIdle, 0, waits, nullptr});
+  return *this;
+}
+
+void HeadlessBackend::SetClock(int year, int month, int day, int hour, int minute, int second) {
+  std::tm fields{};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = second;
+  clock_ = timegm(&fields);
+}
+
+LocalTime HeadlessBackend::Clock() const {
+  std::tm fields{};
+  gmtime_r(&clock_, &fields);
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday,
+          fields.tm_hour,        fields.tm_min,     fields.tm_sec,  0};
+}
+
+void HeadlessBackend::Present() {
+  ++present_count;
+  if (on_present) on_present();
+}
+
+void HeadlessBackend::RunChecks() {
+  while (!script_.empty() && script_.front().kind == Item::kCheck) {
+    const std::function<void()> check = std::move(script_.front().check);
+    script_.pop_front();
+    check();
+  }
+}
+
+bool HeadlessBackend::DeliverKey() {
+  if (script_.empty()) return false;
+  const Item item = script_.front();
+  if (item.kind == Item::kKey) {
+    PushKey(item.code);
+  } else if (item.kind == Item::kExtended) {
+    PushExtendedKey(item.code);
+  } else {
+    return false;
+  }
+  script_.pop_front();
+  return true;
+}
+
+void HeadlessBackend::WaitForInput(int timeout_ms) {
+  RunChecks();
+  if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdle) {
+    clock_ += (timeout_ms + 999) / 1000;
+    if (--script_.front().count <= 0) script_.pop_front();
+    return;
+  }
+  while (!script_.empty() && script_.front().kind == Item::kIdle) script_.pop_front();
+  RunChecks();
+  if (!DeliverKey()) EndProgram(kScriptExhausted);
+}
+
+void HeadlessBackend::PollInput() {
+  RunChecks();
+  if (!script_.empty() && script_.front().kind == Item::kIdle) {
+    if (--script_.front().count <= 0) script_.pop_front();
+    return;
+  }
+  DeliverKey();
+}

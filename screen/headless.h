@@ -1,0 +1,56 @@
+// A backend without a window, for tests: keys come from a script, the clock is set by the
+// test, and the screen is read from Video.
+#pragma once
+
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "screen/backend.h"
+
+// Exit code when the program waits for a key the script does not have.
+constexpr int kScriptExhausted = 99;
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  // Script: characters, extended keys, checks run when the program next waits or polls for a
+  // key, and polls or timed waits that see no key (a timed wait advances the clock).
+  HeadlessBackend& Type(const std::string& characters);
+  HeadlessBackend& Extended(uint8_t scan_code);
+  HeadlessBackend& Then(std::function<void()> check);
+  HeadlessBackend& Idle(int waits);
+  bool ScriptDone() const { return script_.empty(); }
+
+  void SetClock(int year, int month, int day, int hour, int minute, int second = 0);
+  LocalTime Clock() const;
+
+  int bell_count = 0;
+  int present_count = 0;
+  int failing_driver = 0;  // registration order that fails, 0 for none
+  ModeInfo detected_mode{9, 2, 640, 480, 15, 1};
+  std::function<void()> on_present;  // called at every present
+
+  void Present() override;
+  void WaitForInput(int timeout_ms) override;
+  void PollInput() override;
+  LocalTime Now() override { return Clock(); }
+  void Beep() override { ++bell_count; }
+  bool RegisterDriver(int order) override { return order != failing_driver; }
+  ModeInfo DetectedMode() override { return detected_mode; }
+
+ private:
+  struct Item {
+    enum Kind { kKey, kExtended, kCheck, kIdle } kind;
+    uint8_t code = 0;
+    int count = 0;
+    std::function<void()> check;
+  };
+  void RunChecks();
+  bool DeliverKey();
+
+  std::deque<Item> script_;
+  std::time_t clock_ = 0;  // seconds, read as UTC fields
+};

@@ -1,0 +1,10 @@
+// Moving between the panel fields: each call edits the field after (or before) the current
+// one in its field set and leaves the key that ended the edit.
+#pragma once
+
+#include <cstdint>
+
+void NextFieldFull(uint8_t& current_field, int16_t& key_code);
+void PreviousFieldFull(uint8_t& current_field, int16_t& key_code);
+void NextFieldReduced(uint8_t& current_field, int16_t& key_code);
+void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code);

@@ -1,0 +1,108 @@
+#include "settings/panel.h"
+
+#include <cmath>
+
+#include "screen/graph.h"
+#include "settings/settings.h"
+#include "shell/display.h"
+#include "sky/colour.h"
+
+std::string PanelRow23;
+std::string PanelRow24;
+std::string PanelRow25;
+
+const std::string LocationTemplate = "latitude  52        date  ";
+const std::string TimeLabel = "   time ";
+const std::string FocusTemplate = "          focus  12           ";
+const std::string CameraRowTemplate =
+    "view direction 180  view height  45     linear projection Y    sun Y   planets Y";
+const std::string AnimationRowTemplate =
+    "automatic steps N  realtime N  years 0    months 0  days 0   hours 0  minutes 0 ";
+const std::string KeyHelpRow =
+    "D,F1=draw \x18\x19\x1a\x1b=cursor  F,F2=highlight  G,F3=name  H,F4=info Esc=restore End=exit";
+
+namespace {
+constexpr char kSolidBlock = '\xdb';
+constexpr int16_t kPanelColour = 7;
+constexpr int16_t kRowCount = 25;
+
+std::string PadTo(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+void WriteWhole(const std::string& row_text, int16_t row) {
+  WriteCells(row_text, 1, static_cast<int16_t>(row_text.size()), 1, row);
+}
+}  // namespace
+
+void MoveToCell(int16_t column, int16_t row) {
+  MoveTo(static_cast<int16_t>((column - 1) * CellWidth),
+         static_cast<int16_t>(ScreenHeight - CellHeight * (kRowCount + 1 - row)));
+}
+
+void WriteCells(const std::string& text, int16_t first, int16_t last, int16_t column, int16_t row) {
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  const int16_t colour = GetColor();
+  const int count = last - first + 1;
+  for (int i = 1; i <= count; ++i) {
+    const auto cell_column = static_cast<int16_t>(column + i - 1);
+    MoveToCell(cell_column, row);
+    SetColor(0);
+    OutText(std::string(1, kSolidBlock));
+    SetColor(colour);
+    MoveToCell(cell_column, row);
+    const size_t index = static_cast<size_t>(first + i - 2);
+    OutText(std::string(1, index < text.size() ? text[index] : ' '));
+  }
+}
+
+std::string TwoDigitText(int16_t n) {
+  if (n < 10) return std::string("0") + static_cast<char>('0' + n);
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+std::string PadText3(int32_t n) {
+  return PadTo(std::to_string(n), 3);
+}
+
+std::string PadText5(int32_t n) {
+  return PadTo(std::to_string(n), 5);
+}
+
+std::string RealPadText5(Real x) {
+  return PadText5(static_cast<int32_t>(std::round(x)));
+}
+
+std::string BuildRow23() {
+  return LocationTemplate + TwoDigitText(Settings.Day) + "/" + TwoDigitText(Settings.Month) + "/" +
+         PadText5(Settings.Year) + TimeLabel + TwoDigitText(Settings.Hour) + ":" +
+         TwoDigitText(Settings.Minute) + FocusTemplate;
+}
+
+void DrawSettingsPanel() {
+  SetDrawColour(kPanelColour);
+  PanelRow23 = BuildRow23();
+  WriteCells(PanelRow23, 1, 77, 1, 23);
+  PanelRow24 = CameraRowTemplate;
+  WriteWhole(PanelRow24, 24);
+  PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
+  WriteWhole(PanelRow25, 25);
+}
+
+void RefreshDateTimeCells() {
+  SetDrawColour(kPanelColour);
+  PanelRow23 = BuildRow23();
+  PanelRow23.replace(10, 3, PadText3(Settings.Latitude).substr(0, 3));
+  PanelRow23.replace(67, 5, RealPadText5(Settings.Focus).substr(0, 5));
+  WriteCells(PanelRow23, 27, 28, 27, 23);
+  WriteCells(PanelRow23, 30, 31, 30, 23);
+  WriteCells(PanelRow23, 33, 37, 33, 23);
+  WriteCells(PanelRow23, 46, 47, 46, 23);
+  WriteCells(PanelRow23, 49, 50, 49, 23);
+}
+
+void WriteStatus(const std::string& word, int16_t colour) {
+  SetDrawColour(colour);
+  WriteCells(word, 1, kStatusWidth, kStatusColumn, kStatusRow);
+}

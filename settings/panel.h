@@ -1,0 +1,42 @@
+// The settings panel: three text rows at the bottom of the graphics screen, kept in three row
+// strings, and the text-cell output that writes every text of the graphics screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "astro/real.h"
+
+extern std::string PanelRow23;
+extern std::string PanelRow24;
+extern std::string PanelRow25;
+
+extern const std::string LocationTemplate;
+extern const std::string TimeLabel;
+extern const std::string FocusTemplate;
+extern const std::string CameraRowTemplate;
+extern const std::string AnimationRowTemplate;
+extern const std::string KeyHelpRow;
+
+// Status field: row 23, columns 74..80.
+constexpr int16_t kStatusColumn = 74;
+constexpr int16_t kStatusRow = 23;
+constexpr int16_t kStatusWidth = 7;
+
+// Writes characters first..last (counted from 1) of text into the cells column, column + 1, ...
+// of row, in the current colour, blanking each cell first.
+void WriteCells(const std::string& text, int16_t first, int16_t last, int16_t column, int16_t row);
+// Moves the graphics position to the top-left pixel of a cell; rows align to the screen foot.
+void MoveToCell(int16_t column, int16_t row);
+
+std::string TwoDigitText(int16_t n);
+std::string PadText3(int32_t n);
+std::string PadText5(int32_t n);
+std::string RealPadText5(Real x);
+
+// Row 23 from the date and time of the settings, with the template latitude and focus texts.
+std::string BuildRow23();
+void DrawSettingsPanel();
+void RefreshDateTimeCells();
+// Writes a status word (seven characters) in the given colour.
+void WriteStatus(const std::string& word, int16_t colour);

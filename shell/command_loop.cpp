@@ -1,0 +1,98 @@
+#include "shell/command_loop.h"
+
+#include "info/highlight.h"
+#include "settings/animation.h"
+#include "settings/field_navigation.h"
+#include "settings/panel.h"
+#include "settings/settings.h"
+#include "shell/display.h"
+#include "shell/key_reader.h"
+#include "shell/sky_cursor.h"
+#include "sky/colour.h"
+#include "sky/draw_sky.h"
+
+namespace {
+
+constexpr int16_t kDrawingColour = 6;
+
+void Draw() {
+  if (Settings.RealTime) {
+    RunRealTime();
+  } else if (Settings.AutomaticSteps) {
+    RunAutomaticSteps();
+  } else {
+    SetDrawColour(kDrawingColour);
+    WriteCells("drawing", 1, 7, kStatusColumn, kStatusRow);
+    DrawSky();
+  }
+  PlaceCursor();
+}
+
+}  // namespace
+
+void CommandLoop() {
+  bool running = true;
+  CurrentField = 1;
+  KeyCode = kKeyShiftTab;
+  PlaceCursor();
+  while (running) {
+    SetDefaultColour();
+    switch (KeyCode) {
+      case kKeyTab:
+      case kKeyEnter:
+        PagingAvailable ? NextFieldFull(CurrentField, KeyCode)
+                        : NextFieldReduced(CurrentField, KeyCode);
+        break;
+      case kKeyShiftTab:
+        PagingAvailable ? PreviousFieldFull(CurrentField, KeyCode)
+                        : PreviousFieldReduced(CurrentField, KeyCode);
+        break;
+      case 'D':
+      case 'd':
+      case kKeyF1:
+        Draw();
+        break;
+      case 'F':
+      case 'f':
+      case kKeyF2:
+        HighlightMode(CursorX, CursorY, KeyCode, CursorBackground);
+        break;
+      case kKeyUp:
+      case kKeyLeft:
+      case kKeyRight:
+      case kKeyDown:
+        MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
+        break;
+      case kKeyEnd:
+        running = false;
+        break;
+      case kKeyDel:
+        RestoreCursorBackground();
+        RemoveLines();
+        PlaceCursor();
+        break;
+      default:
+        ReadKeyCode(KeyCode);
+    }
+  }
+  CursorBackground = SavedImage{};
+}
+
+void RemoveLines() {
+  const int16_t colour = GetColor();
+  auto write_rows = [] {
+    WriteCells(PanelRow23, 1, static_cast<int16_t>(PanelRow23.size()), 1, 23);
+    WriteCells(PanelRow24, 1, static_cast<int16_t>(PanelRow24.size()), 1, 24);
+    WriteCells(PanelRow25, 1, static_cast<int16_t>(PanelRow25.size()), 1, 25);
+  };
+  SetDrawColour(0);
+  write_rows();
+  do {
+    ReadKeyCode(KeyCode);
+  } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
+  SetDrawColour(7);
+  write_rows();
+  KeyCode = kKeyShiftTab;
+  CurrentField = 1;
+  SetDrawColour(colour);
+}

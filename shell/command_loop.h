@@ -1,0 +1,6 @@
+// The command loop: acts on the key that ended a field edit, a drawing or the highlight mode.
+#pragma once
+
+void CommandLoop();
+// The Del command: hides the panel rows until Ins or Esc.
+void RemoveLines();

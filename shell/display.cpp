@@ -1,0 +1,22 @@
+#include "shell/display.h"
+
+int16_t GraphDriver;
+int16_t GraphMode;
+bool ColourDisplay;
+bool PagingAvailable;
+int16_t ScreenWidth;
+int16_t ScreenHeight;
+int16_t CellWidth;
+int16_t CellHeight;
+int16_t PictureHeight;
+int16_t PictureLeft;
+int16_t PictureRight;
+int16_t PictureTop;
+int16_t PictureBottom;
+Real PictureCentreX;
+Real PictureCentreY;
+Real PixelsPerMmX;
+Real PixelsPerMmY;
+char PlanetLetter[9];
+int16_t PlanetColour[9];
+int32_t PageCounter;

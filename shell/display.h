@@ -1,0 +1,30 @@
+// Display state and picture geometry, measured once at start-up.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/real.h"
+
+extern int16_t GraphDriver;  // 0 detect, 3 EGA, 7 Hercules, 9 VGA, ...
+extern int16_t GraphMode;
+extern bool ColourDisplay;    // the mode has 16 colours
+extern bool PagingAvailable;  // the mode has two pages
+extern int16_t ScreenWidth;
+extern int16_t ScreenHeight;
+extern int16_t CellWidth;   // pixel width of one text cell of the graphics screen
+extern int16_t CellHeight;  // pixel height of one text cell
+extern int16_t PictureHeight;
+extern int16_t PictureLeft;
+extern int16_t PictureRight;
+extern int16_t PictureTop;
+extern int16_t PictureBottom;
+extern Real PictureCentreX;
+extern Real PictureCentreY;
+extern Real PixelsPerMmX;
+extern Real PixelsPerMmY;  // negative: screen rows grow downward
+// Planet slots 1..8: Venus, Mercury, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+inline constexpr char kPlanetLetters[] = "vmrjsunp";
+inline constexpr int16_t kPlanetColours[] = {14, 13, 12, 11, 10, 2, 9, 6};
+extern char PlanetLetter[9];     // slots 1..8
+extern int16_t PlanetColour[9];  // slots 1..8
+extern int32_t PageCounter;      // drawings made on a two-page display

@@ -1,0 +1,15 @@
+#include "shell/key_reader.h"
+
+#include "screen/crt.h"
+
+int16_t KeyCode;
+uint8_t CurrentField;
+
+void ReadKeyCode(int16_t& code) {
+  const auto first = static_cast<uint8_t>(ReadKey());
+  if (first != 0) {
+    code = first;
+    return;
+  }
+  code = static_cast<int16_t>(128 + static_cast<uint8_t>(ReadKey()));
+}

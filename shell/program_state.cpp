@@ -1,0 +1,40 @@
+#include "shell/program_state.h"
+
+#include "screen/backend.h"
+#include "screen/video.h"
+#include "settings/panel.h"
+#include "settings/settings.h"
+#include "shell/display.h"
+#include "shell/key_reader.h"
+#include "shell/sky_cursor.h"
+
+namespace {
+
+void ResetDisplayState() {
+  GraphDriver = GraphMode = 0;
+  ColourDisplay = PagingAvailable = false;
+  ScreenWidth = ScreenHeight = CellWidth = CellHeight = 0;
+  PictureHeight = PictureLeft = PictureRight = PictureTop = PictureBottom = 0;
+  PictureCentreX = PictureCentreY = PixelsPerMmX = PixelsPerMmY = 0.0L;
+  for (int slot = 0; slot <= 8; ++slot) {
+    PlanetLetter[slot] = 0;
+    PlanetColour[slot] = 0;
+  }
+  PageCounter = 0;
+}
+
+}  // namespace
+
+void ResetProgramState() {
+  ResetVideo();
+  ClearKeyBuffer();
+  ResetDisplayState();
+  Settings = SettingsRecord{};
+  KeyCode = 0;
+  CurrentField = 0;
+  PanelRow23.clear();
+  PanelRow24.clear();
+  PanelRow25.clear();
+  CursorX = CursorY = CursorHeight = 0;
+  CursorBackground = SavedImage{};
+}

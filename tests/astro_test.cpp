@@ -1,0 +1,723 @@
+// Tests of the astronomy core: stored reals, time scale, vector toolkit, frames, projection,
+// sun and planets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+#include "astro/arithmetic.h"
+#include "astro/frames.h"
+#include "astro/projection.h"
+#include "astro/real.h"
+#include "astro/sun_planets.h"
+#include "astro/time_scale.h"
+#include "astro/vectors.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr long double kTwoPi = 2 * Pi;
+constexpr long double kSiderealPerSolar = SiderealDaysPerYear / SiderealYearDays;
+
+long double Degrees(long double radians) {
+  return radians * 180 / Pi;
+}
+
+// Compares in extended precision (EXPECT_NEAR would round to double).
+testing::AssertionResult Near(long double actual, long double expected, long double tolerance) {
+  const long double error = std::fabs(actual - expected);
+  if (error <= tolerance) return testing::AssertionSuccess();
+  std::ostringstream text;
+  text.precision(21);
+  text << actual << " differs from " << expected << " by " << error << " > " << tolerance;
+  return testing::AssertionFailure() << text.str();
+}
+
+void ExpectVectorNear(SkyVector actual, SkyVector expected, long double tolerance) {
+  EXPECT_TRUE(Near(actual.x, expected.x, tolerance)) << "x";
+  EXPECT_TRUE(Near(actual.y, expected.y, tolerance)) << "y";
+  EXPECT_TRUE(Near(actual.z, expected.z, tolerance)) << "z";
+}
+
+SkyVector Negated(SkyVector v) {
+  return {-v.x, -v.y, -v.z};
+}
+
+// The ecliptic pole (sin 23.5 deg, 0, cos 23.5 deg) about which the axis precesses.
+SkyVector EclipticPole() {
+  return {std::sin(DegToRad(Obliquity)), 0, std::cos(DegToRad(Obliquity))};
+}
+
+// An observer and view as the settings give them.
+struct Observer {
+  int16_t latitude;  // degrees
+  int16_t day;
+  int16_t month;
+  int32_t year;
+  int16_t hour;
+  int16_t minute;
+  long double viewDirection;  // degrees
+  long double viewHeight;     // degrees
+};
+
+// Sets the settings and computes the time and frames of a drawing in the drawing pass's order.
+void ComputeFrames(const Observer& o) {
+  Settings = SettingsRecord{};
+  Settings.Latitude = o.latitude;
+  Settings.LatitudeRad = DegToRad(o.latitude);
+  Settings.Day = o.day;
+  Settings.Month = o.month;
+  Settings.Year = o.year;
+  Settings.Hour = o.hour;
+  Settings.Minute = o.minute;
+  Settings.ViewDirection = o.viewDirection;
+  Settings.ViewHeight = o.viewHeight;
+  Settings.ViewHeightRad = DegToRad(o.viewHeight);
+  SiderealDayCount = SiderealDays(o.month, o.day, o.hour, o.minute);
+  EarthAngle = EarthAngleOf(SiderealDayCount);
+  Zenith = ZenithVector(Settings.LatitudeRad, EarthAngle, o.day, o.month, o.year);
+  HorizonFrame(Settings.LatitudeRad, o.day, o.month, o.year, Zenith, NorthPoint, EastPoint);
+  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
+  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
+}
+
+const Observer kStartUp{52, 1, 1, 2000, 22, 0, 180, 45};
+
+// ---------------------------------------------------------------------------------------------
+// Stored reals
+
+TEST(RealTest, KeepsFortySignificantBits) {
+  const long double tenth = Real(0.1L);
+  int exponent = 0;
+  const long double scaled = std::ldexp(std::frexp(tenth, &exponent), 40);
+  EXPECT_EQ(scaled, std::trunc(scaled));
+  EXPECT_NE(tenth, 0.1);  // the double has 53 bits
+  EXPECT_LT(std::fabs(tenth - 0.1) / 0.1, std::ldexp(1.0L, -40));
+}
+
+TEST(RealTest, RoundsTiesToEven) {
+  const long double ulp = std::ldexp(1.0L, -39);  // of values in [1, 2)
+  struct Case {
+    long double stored;
+    long double expected;
+  };
+  const Case cases[] = {
+      {1 + ulp / 2, 1},                      // tie, 1 is even
+      {1 + 3 * ulp / 2, 1 + 2 * ulp},        // tie, 1 + 2 ulp is even
+      {1 + ulp / 2 + ulp / 1024, 1 + ulp},   // just above the tie
+      {-(1 + 3 * ulp / 2), -(1 + 2 * ulp)},  // negative tie
+      {1 + ulp / 2 - ulp / 1024, 1},         // just below the tie
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<long double>(Real(c.stored)), c.expected) << c.stored;
+  }
+}
+
+TEST(RealTest, TinyMagnitudesBecomeZero) {
+  const long double smallest = std::ldexp(1.0L, -128);
+  EXPECT_EQ(static_cast<long double>(Real(smallest)), smallest);
+  EXPECT_EQ(static_cast<long double>(Real(smallest / 2)), 0);
+  EXPECT_EQ(static_cast<long double>(Real(-1e-40L)), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time scale
+
+TEST(DayCountTest, KnownDays) {
+  struct Case {
+    int16_t day;
+    int16_t month;
+    int32_t year;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 0},          {23, 9, 1999, 730021}, {4, 10, 1582, 577736}, {15, 10, 1582, 577737},
+      {5, 10, 1582, 577727}, {1, 1, 0, 0},          {31, 12, -1, -1},      {1, 1, -1, -366},
+      {31, 12, 1, 364},      {1, 1, 2000, 730121},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayCount(c.day, c.month, c.year), c.expected)
+        << c.day << "." << c.month << "." << c.year;
+  }
+}
+
+TEST(DayCountTest, FebruaryLengths) {
+  struct Case {
+    int32_t year;
+    int32_t days;
+  };
+  const Case cases[] = {
+      {2024, 29}, {2023, 28}, {2000, 29}, {1900, 28},  {1600, 29},  // Gregorian
+      {1582, 28}, {1500, 29}, {4, 29},    {1, 28},     {0, 28},     // Julian
+      {-1, 29},   {-5, 29},   {-2, 28},   {-101, 28},  {-201, 28},  // before the year 1
+      {-301, 28}, {-501, 28}, {-401, 29}, {-9997, 29}, {-9999, 28},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayCount(1, 3, c.year) - DayCount(1, 2, c.year), c.days) << c.year;
+  }
+}
+
+TEST(DayCountTest, YearLengths) {
+  struct Case {
+    int32_t year;
+    int32_t nextYear;
+    int32_t days;
+  };
+  const Case cases[] = {
+      {1581, 1582, 365}, {1582, 1583, 355}, {1600, 1601, 366}, {1700, 1701, 365},
+      {-1, 1, 366},      {-101, -100, 365}, {-401, -400, 366}, {-2, -1, 365},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayCount(1, 1, c.nextYear) - DayCount(1, 1, c.year), c.days) << c.year;
+  }
+}
+
+TEST(DayCountTest, NewYearFollowsNewYearsEve) {
+  for (int32_t year = -10000; year <= 100000; ++year) {
+    const int32_t next = year == -1 ? 1 : year + 1;
+    if (year == 0) continue;  // counted as the year 1
+    ASSERT_EQ(DayCount(1, 1, next) - DayCount(31, 12, year), 1) << year;
+  }
+}
+
+TEST(DayCountTest, YearZeroIsYearOne) {
+  for (int16_t month = 1; month <= 12; ++month) {
+    for (int16_t day : {1, 15, 31}) {
+      EXPECT_EQ(DayCount(day, month, 0), DayCount(day, month, 1)) << day << "." << month;
+    }
+  }
+}
+
+TEST(DayCountTest, DayIsNotCheckedAgainstTheMonth) {
+  EXPECT_EQ(DayCount(31, 2, 2023), DayCount(3, 3, 2023));
+}
+
+TEST(DaysBetweenTest, FromTheReferenceDate) {
+  EXPECT_EQ(DaysBetween(1, 1, 2000, 23, 9, 1999), 100);
+  EXPECT_EQ(DaysBetween(1, 1, -9999, 23, 9, 1999), -4382081);
+  EXPECT_EQ(DaysBetween(31, 12, 99999, 23, 9, 1999), 35793864);
+}
+
+TEST(SiderealDaysTest, DaysSinceTheReferenceDate) {
+  struct Case {
+    int32_t year;
+    int16_t month;
+    int16_t day;
+    int16_t hour;
+    int16_t minute;
+    long double expected;
+  };
+  const Case cases[] = {
+      {1999, 9, 23, 0, 0, 0},
+      {1999, 9, 23, 12, 0, 0.5L * kSiderealPerSolar},
+      {1999, 9, 23, 0, 1, kSiderealPerSolar / 1440},
+      {1999, 9, 22, 0, 0, -kSiderealPerSolar},
+      {2000, 1, 1, 22, 0, (100 + 22.0L / 24) * kSiderealPerSolar},
+      {2000, 9, 23, 0, 0, 366 * kSiderealPerSolar},  // the year comes from the settings
+  };
+  for (const Case& c : cases) {
+    Settings.Year = c.year;
+    EXPECT_TRUE(Near(SiderealDays(c.month, c.day, c.hour, c.minute), c.expected, 1e-15))
+        << c.day << "." << c.month << "." << c.year;
+  }
+}
+
+TEST(EarthAngleTest, OneTurnPerSiderealDay) {
+  EXPECT_EQ(EarthAngleOf(0), 0);
+  const long double noon = EarthAngleOf(0.5L * kSiderealPerSolar);
+  EXPECT_GT(noon, Pi);
+  EXPECT_TRUE(Near(noon - Pi, 0.5L * (kSiderealPerSolar - 1) * kTwoPi, 1e-15));
+}
+
+TEST(EarthAngleTest, NegativeBeforeTheReferenceDate) {
+  Settings.Year = 1999;
+  for (int16_t hour : {0, 6, 23}) {
+    const long double S = SiderealDays(9, 22, hour, 0);
+    EXPECT_LT(S, 0);
+    const long double angle = EarthAngleOf(S);
+    EXPECT_GT(angle, -kTwoPi);
+    EXPECT_LE(angle, 0);
+  }
+  Settings.Year = -9999;
+  const long double earliest = EarthAngleOf(SiderealDays(1, 1, 0, 0));
+  EXPECT_GT(earliest, -kTwoPi);
+  EXPECT_LE(earliest, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vector toolkit
+
+TEST(VectorTest, EquatorialDirections) {
+  struct Case {
+    long double dec;
+    long double raHours;
+    SkyVector expected;
+  };
+  const Case cases[] = {
+      {0, 0, {0, 1, 0}},   {0, 18, {1, 0, 0}},        {0, 6, {-1, 0, 0}},
+      {0, 12, {0, -1, 0}}, {Pi / 2, 7.3L, {0, 0, 1}}, {-Pi / 2, 3, {0, 0, -1}},
+  };
+  for (const Case& c : cases) {
+    ExpectVectorNear(EquatorialVector(c.dec, c.raHours), c.expected, 1e-15);
+  }
+}
+
+TEST(VectorTest, ToolkitIsRightHanded) {
+  const SkyVector x{1, 0, 0};
+  const SkyVector y{0, 1, 0};
+  ExpectVectorNear(Cross(x, y), {0, 0, 1}, 0);
+  ExpectVectorNear(Rotate(x, y, Pi / 2), y, 1e-15);
+  ExpectVectorNear(RotateDeg(x, y, 30), {std::sqrt(3.0L) / 2, 0.5L, 0}, 1e-12);
+  EXPECT_TRUE(Near(DegToRad(180), Pi, 1e-18));
+}
+
+TEST(VectorTest, ArcCosClampsItsEnds) {
+  const long double storedHalfPi = Real(Pi / 2);
+  const long double storedPi = Real(Pi);
+  struct Case {
+    long double x;
+    long double expected;
+    long double tolerance;
+  };
+  const Case cases[] = {
+      {1, 0, 0},
+      {1.0000001L, 0, 0},
+      {0, storedHalfPi, 0},  // the stored real, not the extended pi/2
+      {-1, storedPi, 0},
+      {-1.0000001L, storedPi, 0},
+      {0.5L, Pi / 3, 1e-18},
+      {-0.5L, 2 * Pi / 3, 1e-18},
+      {1e-30L, Pi / 2, 1e-18},
+      {-1e-30L, Pi / 2, 1e-18},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Near(ArcCos(c.x), c.expected, c.tolerance)) << c.x;
+  }
+  EXPECT_NE(storedHalfPi, Pi / 2);
+}
+
+TEST(VectorTest, OppositeDirectionsArePiApart) {
+  const SkyVector pole{0, 0, 1};
+  EXPECT_EQ(AngleBetween(pole, Negated(pole)), static_cast<long double>(Real(Pi)));
+  // Rounded components leave the scalar product a little above -1.
+  const SkyVector v = EquatorialVector(DegToRad(-16.7L), 6.75L);
+  EXPECT_TRUE(Near(AngleBetween(v, Negated(v)), Pi, 2e-6));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Precession and frames
+
+TEST(PrecessTest, NoTurnAtTheReferenceDate) {
+  EXPECT_EQ(PrecessionAngle(0), 0);
+  for (const SkyVector v : {EquatorialVector(0.3L, 5.5L), SkyVector{0, 0, 1}}) {
+    SkyVector p = v;
+    Precess(0, p);
+    ExpectVectorNear(p, v, 1e-15);
+  }
+}
+
+TEST(PrecessTest, KeepsTheEclipticPoleAndLengths) {
+  for (int32_t k : {1, 36525, -730000, 4711624, 35793864, -4382081}) {
+    SkyVector pole = EclipticPole();
+    Precess(k, pole);
+    ExpectVectorNear(pole, EclipticPole(), 1e-12);
+    SkyVector v = EquatorialVector(DegToRad(41.3L), 17.2L);
+    Precess(k, v);
+    EXPECT_NEAR(Dot(v, v), 1, 1e-11) << k;
+  }
+}
+
+TEST(PrecessTest, CelestialPoleCirclesTheEclipticPole) {
+  SkyVector soon{0, 0, 1};
+  Precess(36525, soon);  // a century: the pole moves toward right ascension 0 h
+  EXPECT_GT(soon.y, 0);
+  SkyVector half{0, 0, 1};
+  Precess(4711624, half);  // half a period
+  EXPECT_NEAR(Degrees(AngleBetween(half, {0, 0, 1})), 2 * Obliquity, 1e-4);
+  SkyVector full = EquatorialVector(DegToRad(20), 3);
+  Precess(9423249, full);  // 25800 years of 365.242199 days, rounded to whole days
+  ExpectVectorNear(full, EquatorialVector(DegToRad(20), 3), 1e-6);
+}
+
+TEST(FramesTest, ZenithAtThePole) {
+  ComputeFrames({90, 23, 9, 1999, 0, 0, 180, 45});
+  ExpectVectorNear(Zenith, {0, 0, 1}, 1e-12);  // the stored latitude is just below pi/2
+}
+
+TEST(FramesTest, NorthPointAtTheEquatorIsThePoleOfTheDate) {
+  ComputeFrames({0, 1, 1, 9000, 3, 0, 180, 45});
+  SkyVector pole{0, 0, 1};
+  Precess(DaysBetween(1, 1, 9000, 23, 9, 1999), pole);
+  ExpectVectorNear(NorthPoint, pole, 1e-12);
+  EXPECT_GT(Degrees(AngleBetween(pole, {0, 0, 1})), 1);  // the date is far from the reference
+}
+
+TEST(FramesTest, HorizonFrameIsOrthogonal) {
+  const Observer observers[] = {
+      kStartUp, {-33, 15, 7, 1650, 4, 30, 0, 0}, {70, 29, 2, -3000, 23, 59, 90, 10}};
+  for (const Observer& o : observers) {
+    ComputeFrames(o);
+    EXPECT_NEAR(AngleBetween(EastPoint, NorthPoint), Pi / 2, 1e-11);
+    EXPECT_NEAR(AngleBetween(EastPoint, Zenith), Pi / 2, 1e-11);
+    EXPECT_NEAR(AngleBetween(NorthPoint, Zenith), Pi / 2, 1e-11);
+    // The pole of the date stands at the latitude's altitude above the north point.
+    SkyVector pole{0, 0, 1};
+    Precess(DaysBetween(o.day, o.month, o.year, 23, 9, 1999), pole);
+    EXPECT_NEAR(Degrees(AngleBetween(NorthPoint, pole)), std::abs(o.latitude), 1e-8) << o.latitude;
+    EXPECT_NEAR(Degrees(AngleBetween(Zenith, pole)), 90 - o.latitude, 1e-8) << o.latitude;
+  }
+}
+
+TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
+  ComputeFrames(kStartUp);
+  EXPECT_NEAR(AngleBetween(ViewAxis, Zenith), Pi / 4, 1e-11);
+  EXPECT_NEAR(AngleBetween(ViewAxis, ViewHorizontal), Pi / 4, 1e-11);
+  ExpectVectorNear(ViewHorizontal, Negated(NorthPoint), 1e-11);
+}
+
+// Converts a direction back to right ascension (hours, 0..24) and declination (degrees).
+void ToEquatorial(SkyVector v, long double& raHours, long double& decDegrees) {
+  decDegrees = Degrees(std::asin(static_cast<long double>(v.z)));
+  raHours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / Pi;
+  if (raHours < 0) raHours += 24;
+}
+
+TEST(FramesTest, ZenithOnANewYearsEveMatchesTheSky) {
+  ComputeFrames(kStartUp);  // latitude 52, 1 January 2000, 22:00
+  long double raHours = 0;
+  long double decDegrees = 0;
+  ToEquatorial(Zenith, raHours, decDegrees);
+  RecordProperty("zenith", std::to_string(raHours) + " h " + std::to_string(decDegrees) + " deg");
+  EXPECT_LT(Degrees(AngleBetween(Zenith, EquatorialVector(DegToRad(52), 4.6L))), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera projection
+
+constexpr int16_t kSentinel = 12345;  // a pixel no projection produces here
+
+// The 640 x 480 picture with the given lens, for the given frames.
+ProjectionCamera VgaCamera(SkyVector viewHorizontal, SkyVector zenith, SkyVector viewAxis,
+                           long double viewHeightRad, bool linear, long double focus) {
+  return PrepareCamera({viewHorizontal, zenith, viewAxis, linear, 319.5L, 210.5L, 629.0L / 36,
+                        -419.0L / 24, 4, 635, 0, 421, focus, viewHeightRad});
+}
+
+// The camera of the current frame globals.
+ProjectionCamera DrawingCamera(bool linear, long double focus) {
+  return VgaCamera(ViewHorizontal, Zenith, ViewAxis, Settings.ViewHeightRad, linear, focus);
+}
+
+// A camera looking along y at the horizon with z up, so that x is right on the film.
+ProjectionCamera AxisCamera(bool linear, long double focus) {
+  return VgaCamera({0, 1, 0}, {0, 0, 1}, {0, 1, 0}, 0, linear, focus);
+}
+
+void ResetProjected() {
+  ProjectedX = kSentinel;
+  ProjectedY = kSentinel;
+  ProjectedVisible = true;
+}
+
+TEST(ProjectTest, AxisLandsOnTheCentreWithTiesToEven) {
+  const ProjectionCamera camera = AxisCamera(true, 12);
+  ExpectVectorNear(camera.cameraRight, {1, 0, 0}, 1e-15);
+  Project(camera, {0, 1, 0}, false);
+  EXPECT_EQ(ProjectedX, 320);  // 319.5
+  EXPECT_EQ(ProjectedY, 210);  // 210.5
+  EXPECT_TRUE(ProjectedVisible);
+}
+
+TEST(ProjectTest, RightAngleFromTheAxisIsRejected) {
+  ResetProjected();
+  Project(AxisCamera(true, 12), {0, 0, 1}, false);
+  EXPECT_FALSE(ProjectedVisible);
+  EXPECT_EQ(ProjectedX, kSentinel);
+  EXPECT_EQ(ProjectedY, kSentinel);
+
+  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
+  ResetProjected();
+  Project(DrawingCamera(true, 12), ViewHorizontal, true);
+  EXPECT_FALSE(ProjectedVisible);
+  EXPECT_EQ(ProjectedX, kSentinel);
+}
+
+TEST(ProjectTest, FilmRadiusLimitsEachLens) {
+  struct Case {
+    bool linear;
+    long double focus;
+    long double degreesFromAxis;  // toward the right edge
+    bool pixelComputed;
+  };
+  const Case cases[] = {
+      {true, 12, 63.3L, true},    // 23.8 mm
+      {true, 12, 63.6L, false},   // 24.1 mm
+      {false, 12, 89.9L, true},   // 18.8 mm: only the 90 degree test limits
+      {false, 20, 68.6L, true},   // 23.9 mm
+      {false, 20, 68.9L, false},  // 24.05 mm
+  };
+  for (const Case& c : cases) {
+    const ProjectionCamera camera = AxisCamera(c.linear, c.focus);
+    ResetProjected();
+    Project(camera, RotateDeg({0, 1, 0}, camera.cameraRight, c.degreesFromAxis), false);
+    EXPECT_FALSE(ProjectedVisible) << c.degreesFromAxis;
+    if (!c.pixelComputed) {
+      EXPECT_EQ(ProjectedX, kSentinel) << c.degreesFromAxis;
+      continue;
+    }
+    const long double theta = DegToRad(c.degreesFromAxis);
+    const long double r = c.linear ? c.focus * std::tan(theta) : c.focus * theta;
+    EXPECT_NEAR(ProjectedX, 319.5L + 629.0L / 36 * r, 1) << c.degreesFromAxis;
+    EXPECT_EQ(ProjectedY, 210) << c.degreesFromAxis;
+  }
+}
+
+TEST(ProjectTest, BelowTheHorizonOnlyWhenAllowed) {
+  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 0});
+  const ProjectionCamera camera = DrawingCamera(true, 12);
+  const SkyVector below = RotateDeg(ViewHorizontal, Zenith, -1);
+  ResetProjected();
+  Project(camera, below, false);
+  EXPECT_FALSE(ProjectedVisible);
+  EXPECT_EQ(ProjectedY, kSentinel);
+  Project(camera, below, true);
+  EXPECT_TRUE(ProjectedVisible);
+  const long double rowsBelow = 419.0L / 24 * 12 * std::tan(DegToRad(1));
+  EXPECT_NEAR(ProjectedY, 210.5L + rowsBelow, 1);
+  Project(camera, RotateDeg(ViewHorizontal, Zenith, 1), false);
+  EXPECT_TRUE(ProjectedVisible);
+  EXPECT_NEAR(ProjectedY, 210.5L - rowsBelow, 1);
+}
+
+TEST(ProjectTest, FrameLinesAreOutsideThePicture) {
+  struct Case {
+    int16_t x;
+    int16_t y;
+    bool visible;
+  };
+  const Case cases[] = {
+      {4, 210, false}, {5, 210, true},    {635, 210, false}, {634, 210, true},  {320, 0, false},
+      {320, 1, true},  {320, 421, false}, {320, 420, true},  {-40, 210, false}, {320, 450, false},
+  };
+  const long double focus = 12;
+  const ProjectionCamera camera = AxisCamera(true, focus);
+  for (const Case& c : cases) {
+    // The direction whose linear image is the centre of pixel (x, y).
+    const long double rightMm = (c.x - 319.5L) / (629.0L / 36);
+    const long double upMm = (c.y - 210.5L) / (-419.0L / 24);
+    const long double length = std::sqrt(rightMm * rightMm + upMm * upMm + focus * focus);
+    Project(camera, {rightMm / length, focus / length, upMm / length}, true);
+    EXPECT_EQ(ProjectedX, c.x);
+    EXPECT_EQ(ProjectedY, c.y);
+    EXPECT_EQ(ProjectedVisible, c.visible) << c.x << "," << c.y;
+  }
+}
+
+TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
+  ComputeFrames(kStartUp);
+  for (bool linear : {true, false}) {
+    const ProjectionCamera camera = DrawingCamera(linear, 0);
+    for (long double degrees : {5.0L, 30.0L, 80.0L}) {
+      ResetProjected();
+      Project(camera, RotateDeg(ViewAxis, camera.cameraUp, degrees), false);
+      EXPECT_TRUE(ProjectedVisible);
+      EXPECT_EQ(ProjectedX, 320);
+      EXPECT_EQ(ProjectedY, 210);
+    }
+  }
+}
+
+TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
+  ComputeFrames({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
+  const SkyVector northEast = RotateDeg(RotateDeg(ViewHorizontal, EastPoint, 20), Zenith, 5);
+  Project(DrawingCamera(true, 12), northEast, false);
+  EXPECT_TRUE(ProjectedVisible);
+  EXPECT_GT(ProjectedX, 320);
+  EXPECT_LT(ProjectedY, 210);
+
+  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // the zenith, north up
+  const ProjectionCamera up = DrawingCamera(true, 12);
+  Project(up, RotateDeg(Zenith, EastPoint, 20), false);
+  EXPECT_TRUE(ProjectedVisible);
+  EXPECT_LT(ProjectedX, 319);
+  EXPECT_NEAR(ProjectedY, 210.5L, 1);
+  Project(up, RotateDeg(Zenith, NorthPoint, 20), false);
+  EXPECT_TRUE(ProjectedVisible);
+  EXPECT_LT(ProjectedY, 210);
+  EXPECT_NEAR(ProjectedX, 319.5L, 1);
+}
+
+TEST(ProjectTest, LinearHorizonIsARowOfPixels) {
+  const long double viewDirection = 135;
+  ComputeFrames({52, 1, 1, 2000, 22, 0, viewDirection, 15});
+  const ProjectionCamera camera = DrawingCamera(true, 12);
+  Project(camera, ViewHorizontal, true);
+  ASSERT_TRUE(ProjectedVisible);
+  const int16_t horizonRow = ProjectedY;
+  EXPECT_EQ(horizonRow, static_cast<int16_t>(
+                            std::nearbyint(210.5L + 419.0L / 24 * 12 * std::tan(DegToRad(15)))));
+  for (long double azimuth : {-30.0L, -10.0L, 10.0L, 30.0L}) {
+    Project(camera, RotateDeg(NorthPoint, EastPoint, viewDirection + azimuth), true);
+    EXPECT_TRUE(ProjectedVisible);
+    EXPECT_NEAR(ProjectedY, horizonRow, 1) << azimuth;
+    EXPECT_EQ(ProjectedX > 320, azimuth > 0) << azimuth;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sun and planets
+
+TEST(SunTest, EclipticCircleOfTheSun) {
+  ExpectVectorNear(AutumnPoint(), {0, -1, 0}, 1e-15);
+  const long double e = DegToRad(Obliquity);
+  ExpectVectorNear(WinterPoint(), {std::cos(e), 0, -std::sin(e)}, 1e-12);
+  // Its pole is the pole of the precession.
+  ExpectVectorNear(Cross(AutumnPoint(), WinterPoint()), EclipticPole(), 1e-12);
+  ExpectVectorNear(SunVector(0), AutumnPoint(), 1e-15);
+  ExpectVectorNear(SunVector(SiderealDaysPerYear / 4), WinterPoint(), 1e-11);
+}
+
+TEST(SunTest, WinterSolsticeAbout91DaysLater) {
+  Settings.Year = 1999;
+  long double raHours = 0;
+  long double decDegrees = 0;
+  ToEquatorial(SunVector(SiderealDays(12, 23, 0, 0)), raHours, decDegrees);
+  EXPECT_NEAR(raHours, 18, 0.05L);
+  EXPECT_NEAR(decDegrees, -Obliquity, 0.01L);
+}
+
+class PlanetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Settings = SettingsRecord{}; }
+
+  static const PlanetElementsRow& Planet(char letter) {
+    for (const PlanetElementsRow& row : PlanetElements) {
+      if (row.letter == letter) return row;
+    }
+    ADD_FAILURE() << "no planet " << letter;
+    return PlanetElements[0];
+  }
+
+  // Sets the settings and the sidereal count of a drawing at the date and time.
+  static void SetMoment(int16_t day, int16_t month, int32_t year, int16_t hour, int16_t minute) {
+    Settings.Year = year;
+    Settings.Hour = hour;
+    Settings.Minute = minute;
+    SiderealDayCount = SiderealDays(month, day, hour, minute);
+  }
+
+  // Returns whether the planet stands east of the sun (larger ecliptic longitude).
+  static bool EastOfSun(SkyVector planet) {
+    return Dot(Cross(SunVector(SiderealDayCount), planet), EclipticPole()) > 0;
+  }
+};
+
+TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
+  const char letters[] = "mvrjsunp";
+  for (int i = 0; i < kPlanetCount; ++i) {
+    const PlanetElementsRow& planet = PlanetElements[i];
+    EXPECT_EQ(planet.letter, letters[i]);
+    EXPECT_EQ(planet.model == OrbitModel::Inner, planet.orbitRatio < 1) << planet.letter;
+    const long double orbitYears = std::pow(static_cast<long double>(planet.orbitRatio), 1.5L);
+    const long double synodicYears = 1 / std::fabs(1 - 1 / orbitYears);
+    EXPECT_NEAR(planet.synodicPeriodDays / (synodicYears * SiderealYearDays), 1, 0.005)
+        << planet.letter;
+  }
+}
+
+TEST_F(PlanetTest, InLineWithTheSunOnTheReferenceDate) {
+  for (const PlanetElementsRow& planet : PlanetElements) {
+    const CalendarDate& d = planet.referenceDate;
+    SetMoment(d.day, d.month, d.year, 0, 0);
+    const SkyVector v = PlanetVector(planet.letter, d.day, d.month, d.year);
+    const SkyVector sun = SunVector(SiderealDayCount);
+    EXPECT_EQ(static_cast<long double>(v.x), static_cast<long double>(sun.x)) << planet.letter;
+    EXPECT_EQ(static_cast<long double>(v.y), static_cast<long double>(sun.y)) << planet.letter;
+    EXPECT_EQ(static_cast<long double>(v.z), static_cast<long double>(sun.z)) << planet.letter;
+  }
+}
+
+TEST_F(PlanetTest, HalfASynodicPeriodLater) {
+  for (const PlanetElementsRow& planet : PlanetElements) {
+    const long double expected = planet.model == OrbitModel::Outer ? Pi : 0;
+    EXPECT_TRUE(Near(Elongation(planet, Pi), expected, 1e-15)) << planet.letter;
+  }
+  // Jupiter, 20 January 1985 + 199.44 days: opposite the sun.
+  ASSERT_EQ(DaysBetween(7, 8, 1985, 20, 1, 1985), 199);
+  SetMoment(7, 8, 1985, 10, 36);
+  ExpectVectorNear(PlanetVector('j', 7, 8, 1985), Negated(SunVector(SiderealDayCount)), 1e-5);
+}
+
+TEST_F(PlanetTest, OuterElongationWithoutDivisionByZero) {
+  struct Case {
+    long double q;
+    long double s;
+    long double expected;
+  };
+  const Case cases[] = {
+      {0, 1.523L, Pi / 2},       {0, -1.523L, -Pi / 2}, {0, 0, -Pi / 2},
+      {1e-30L, 1, Pi / 2},       {-1e-30L, 1, Pi / 2},  {1e-30L, -1, -Pi / 2},
+      {-1e-30L, -1, 3 * Pi / 2}, {-1, 0, Pi},           {1, 1, Pi / 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Near(OuterElongation(c.q, c.s), c.expected, 1e-18)) << c.q << "," << c.s;
+  }
+  // Mars where a cos M + 1 = 0 (up to rounding).
+  const PlanetElementsRow& mars = Planet('r');
+  const long double M = std::acos(-1 / static_cast<long double>(mars.orbitRatio));
+  // q is a rounding error away from 0, on either side: compare directions.
+  EXPECT_TRUE(Near(std::remainder(Elongation(mars, M) - Pi / 2, kTwoPi), 0, 1e-9));
+  EXPECT_TRUE(Near(std::remainder(Elongation(mars, -M) + Pi / 2, kTwoPi), 0, 1e-9));
+}
+
+TEST_F(PlanetTest, GreatestElongationsOfTheInnerPlanets) {
+  struct Case {
+    char letter;
+    long double expectedDegrees;
+  };
+  const Case cases[] = {{'v', 46.3L}, {'m', 22.8L}};
+  for (const Case& c : cases) {
+    const PlanetElementsRow& planet = Planet(c.letter);
+    const long double a = planet.orbitRatio;
+    const long double expected = Degrees(std::atan(a / std::sqrt(1 - a * a)));
+    EXPECT_NEAR(expected, c.expectedDegrees, 0.05L);
+    long double greatest = 0;
+    for (long double M = 0; M < kTwoPi; M += 1e-4L) {
+      greatest = std::fmax(greatest, std::fabs(Elongation(planet, M)));
+    }
+    EXPECT_NEAR(Degrees(greatest), expected, 1e-6) << c.letter;
+  }
+}
+
+TEST_F(PlanetTest, InnerPlanetsOvertakeOuterOnesFallBehind) {
+  struct Case {
+    char letter;
+    int16_t day;
+    int16_t month;
+    int32_t year;
+    bool east;
+  };
+  const Case cases[] = {
+      {'v', 20, 6, 1984, true},   // ten days after its reference date: east of the sun
+      {'v', 31, 5, 1984, false},  // ten days before it: west
+      {'r', 17, 7, 1985, false},  // an outer planet the other way round
+      {'r', 27, 6, 1985, true},
+  };
+  for (const Case& c : cases) {
+    SetMoment(c.day, c.month, c.year, 12, 0);
+    EXPECT_EQ(EastOfSun(PlanetVector(c.letter, c.day, c.month, c.year)), c.east)
+        << c.letter << " " << c.day << "." << c.month;
+  }
+}
+
+TEST_F(PlanetTest, HourAndMinuteOfTheSettingsMoveThePlanet) {
+  SetMoment(10, 6, 1984, 0, 0);
+  const SkyVector midnight = PlanetVector('v', 10, 6, 1984);
+  Settings.Hour = 18;  // the sun stays, the planet moves on
+  const SkyVector evening = PlanetVector('v', 10, 6, 1984);
+  const long double phase = 0.75L / Planet('v').synodicPeriodDays * kTwoPi;
+  EXPECT_NEAR(AngleBetween(midnight, evening), -Elongation(Planet('v'), phase), 1e-8);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The platform layer: window geometry, graphics operations, the console and key input.
+#include <gtest/gtest.h>
+
+#include "screen/backend.h"
+#include "screen/crt.h"
+#include "screen/fit.h"
+#include "screen/graph.h"
+#include "screen/headless.h"
+#include "screen/scan_codes.h"
+#include "screen/video.h"
+
+namespace {
+
+TEST(WindowGeometry, PictureIsTheLargestCentred4To3Rectangle) {
+  struct Case {
+    int window_w, window_h;
+    PixelRect expected;
+  } cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},  {1920, 1080, {240, 0, 1440, 1080}},
+      {800, 1000, {0, 200, 800, 600}}, {641, 481, {0, 0, 641, 480}},
+      {100, 75, {0, 0, 100, 75}},      {3840, 2160, {480, 0, 2880, 2160}},
+  };
+  for (const Case& c : cases) {
+    const PixelRect r = PictureRect(c.window_w, c.window_h);
+    EXPECT_EQ(r.x, c.expected.x) << c.window_w << "x" << c.window_h;
+    EXPECT_EQ(r.y, c.expected.y) << c.window_w << "x" << c.window_h;
+    EXPECT_EQ(r.w, c.expected.w) << c.window_w << "x" << c.window_h;
+    EXPECT_EQ(r.h, c.expected.h) << c.window_w << "x" << c.window_h;
+  }
+}
+
+TEST(WindowGeometry, PrescaleCoversTheDestinationWithWholeFactors) {
+  struct Case {
+    int source_w, source_h, dest_w, dest_h, factor_w, factor_h;
+  } cases[] = {
+      {640, 480, 1280, 960, 2, 2},  // exact: the smooth step changes nothing
+      {640, 350, 1280, 960, 2, 3},  // 350 lines stretched to 4:3
+      {640, 400, 1440, 1080, 3, 3},
+      {640, 480, 320, 240, 1, 1},  // smaller window: no enlargement
+  };
+  for (const Case& c : cases) {
+    const PixelSize f = PrescaleFactors(c.source_w, c.source_h, c.dest_w, c.dest_h);
+    EXPECT_EQ(f.w, c.factor_w) << c.source_h << " -> " << c.dest_h;
+    EXPECT_EQ(f.h, c.factor_h) << c.source_h << " -> " << c.dest_h;
+  }
+}
+
+TEST(WindowGeometry, DefaultWindowIsTwice640x480WhereItFits) {
+  struct Case {
+    int desktop_w, desktop_h, w, h;
+  } cases[] = {{1920, 1080, 1280, 960}, {1366, 740, 986, 740}, {1280, 960, 1280, 960}};
+  for (const Case& c : cases) {
+    const PixelSize s = DefaultWindowSize(c.desktop_w, c.desktop_h);
+    EXPECT_EQ(s.w, c.w);
+    EXPECT_EQ(s.h, c.h);
+  }
+}
+
+class GraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetVideo();
+    ClearKeyBuffer();
+    SetBackend(&backend_);
+  }
+  void Enter(int16_t driver, int16_t mode) {
+    InitGraph(driver, mode, "");
+    ASSERT_EQ(GraphResult(), grOk);
+  }
+  HeadlessBackend backend_;
+};
+
+TEST_F(GraphTest, DetectionWritesBackTheDetectedModeAndErrorsAreReported) {
+  int16_t driver = kDetect;
+  int16_t mode = 0;
+  backend_.detected_mode = {kHercMono, 0, 720, 348, 1, 2};
+  InitGraph(driver, mode, "");
+  EXPECT_EQ(GraphResult(), grOk);
+  EXPECT_EQ(driver, kHercMono);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(GetMaxX(), 719);
+  EXPECT_EQ(GetMaxY(), 347);
+  EXPECT_EQ(GetMaxColor(), 1);
+
+  driver = kVga;
+  mode = 7;
+  InitGraph(driver, mode, "");
+  EXPECT_EQ(driver, grInvalidMode);
+  EXPECT_EQ(GraphResult(), grInvalidMode);
+  EXPECT_EQ(GraphResult(), grOk) << "reading the result resets it";
+  EXPECT_FALSE(GraphErrorMsg(grInvalidMode).empty());
+}
+
+TEST_F(GraphTest, LineSetsEveryPixelOfTheSegmentWithinTheClip) {
+  Enter(kVga, 2);
+  SetColor(8);
+  Line(10, 20, 20, 20);
+  for (int x = 10; x <= 20; ++x) EXPECT_EQ(GetPixel(static_cast<int16_t>(x), 20), 8) << x;
+  EXPECT_EQ(GetPixel(9, 20), 0);
+  EXPECT_EQ(GetPixel(21, 20), 0);
+
+  SetViewPort(0, 0, 639, 100, true);
+  SetColor(2);
+  Line(50, 90, 50, 120);
+  EXPECT_EQ(GetPixel(50, 100), 2);
+  EXPECT_EQ(GetPixel(50, 101), 0) << "below the clipping rectangle";
+}
+
+TEST_F(GraphTest, DiscIsRoundOn640x480AndCorrectedOn640x350) {
+  struct Case {
+    int16_t driver, mode, radius, expected_vertical;
+  } cases[] = {{kVga, 2, 6, 6}, {kEga, 1, 6, 4}, {kVga, 2, 2, 2}};
+  for (const Case& c : cases) {
+    Enter(c.driver, c.mode);
+    SetColor(3);
+    PieSlice(100, 100, 0, 360, c.radius);
+    int top = 100;
+    while (GetPixel(100, static_cast<int16_t>(top - 1)) != 0) --top;
+    int left = 100;
+    while (GetPixel(static_cast<int16_t>(left - 1), 100) != 0) --left;
+    EXPECT_EQ(100 - left, c.radius);
+    EXPECT_EQ(100 - top, c.expected_vertical) << "mode height " << GetMaxY() + 1;
+    EXPECT_EQ(GetPixel(static_cast<int16_t>(100 - c.radius), 100), 3) << "outline";
+    if (c.radius > 2) {
+      EXPECT_EQ(GetPixel(100, 100), 15) << "filled in the highest colour";
+    }
+    for (int d = 0; d <= c.radius; ++d) {  // symmetric about the centre
+      EXPECT_EQ(GetPixel(static_cast<int16_t>(100 + d), 100),
+                GetPixel(static_cast<int16_t>(100 - d), 100));
+    }
+  }
+}
+
+TEST_F(GraphTest, TextSetsOnlyGlyphPixelsAndAdvances) {
+  Enter(kVga, 2);
+  for (int16_t y = 0; y < 8; ++y) {
+    for (int16_t x = 0; x < 16; ++x) PutPixel(x, y, 4);
+  }
+  SetColor(14);
+  MoveTo(0, 0);
+  OutText("\xdb.");
+  EXPECT_EQ(GetX(), 16);
+  EXPECT_EQ(GetPixel(0, 0), 14) << "the solid block fills its whole box";
+  EXPECT_EQ(GetPixel(7, 7), 14);
+  EXPECT_EQ(GetPixel(8, 0), 4) << "a dot leaves the background around it";
+}
+
+TEST_F(GraphTest, SavedImageRestoresTheRectangle) {
+  Enter(kVga, 2);
+  PutPixel(5, 5, 9);
+  PutPixel(6, 7, 12);
+  const SavedImage saved = GetImage(4, 4, 10, 8);
+  EXPECT_EQ(ImageSize(4, 4, 10, 8), 4u + 7 * 5);
+  SetColor(1);
+  Line(0, 5, 20, 5);
+  PutImage(4, 4, saved, CopyPut);
+  EXPECT_EQ(GetPixel(5, 5), 9);
+  EXPECT_EQ(GetPixel(6, 5), 0);
+  EXPECT_EQ(GetPixel(6, 7), 12);
+  EXPECT_EQ(GetPixel(3, 5), 1) << "outside the image";
+}
+
+TEST_F(GraphTest, PagesAreSeparateAndClearViewPortKeepsTheRestOfThePage) {
+  Enter(kEga, 1);
+  SetActivePage(1);
+  PutPixel(1, 1, 5);
+  EXPECT_EQ(VisiblePixel(1, 1), 0) << "drawn on the hidden page";
+  SetVisualPage(1);
+  EXPECT_EQ(VisiblePixel(1, 1), 5);
+  PutPixel(1, 300, 6);
+  SetViewPort(0, 0, 639, 200, true);
+  ClearViewPort();
+  EXPECT_EQ(GetPixel(1, 1), 0);
+  EXPECT_EQ(GetPixel(1, 300), 6);
+}
+
+TEST_F(GraphTest, TwoColourModesMaskColours) {
+  Enter(kCga, 4);
+  PutPixel(3, 3, 15);
+  EXPECT_EQ(GetPixel(3, 3), 1);
+  EXPECT_EQ(GetMaxColor(), 1);
+}
+
+TEST_F(GraphTest, ConsoleWritesWithoutScrollingAndRingsTheBell) {
+  TextColor(14);
+  TextBackground(1);
+  ClrScr();
+  GotoXY(1, 25);
+  Write(std::string(80, 'x') + "yz\a");
+  EXPECT_EQ(backend_.bell_count, 1);
+  EXPECT_EQ(Video.cells[24 * 80 + 79].ch, 'z') << "the last cell is overwritten, nothing scrolls";
+  EXPECT_EQ(Video.cells[24 * 80].ch, 'x');
+  EXPECT_EQ(Video.cells[0].attr, 0x1E);
+  GotoXY(3, 2);
+  WriteLn("ab");
+  Write("c");
+  EXPECT_EQ(Video.cells[80 + 2].ch, 'a');
+  EXPECT_EQ(Video.cells[2 * 80].ch, 'c') << "a line break starts the next row";
+}
+
+TEST_F(GraphTest, ExtendedKeysArriveAsZeroAndScanCode) {
+  backend_.Type("a").Extended(kScanF1).Idle(1).Type("b");
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(static_cast<uint8_t>(ReadKey()), kScanF1);
+  EXPECT_FALSE(KeyPressed()) << "one poll sees no key";
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 'b');
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The program shell: picture geometry, key codes, the sky cursor, the panel hiding, and a run
+// of the whole program from the title screen to its exit code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graphics_fixture.h"
+#include "screen/crt.h"
+#include "screen/scan_codes.h"
+#include "screen_reading.h"
+#include "settings/settings.h"
+#include "shell/command_loop.h"
+#include "shell/exit_codes.h"
+#include "shell/key_reader.h"
+#include "shell/program.h"
+#include "shell/sky_cursor.h"
+#include "sky/colour.h"
+
+namespace {
+
+TEST(PictureGeometryTest, AllModes) {
+  struct Case {
+    int16_t w, h, height, left, right, bottom;
+    double centre_x, centre_y, per_mm_x, per_mm_y;
+  } cases[] = {
+      {640, 350, 306, 4, 635, 307, 319.5, 153.5, 17.4722, -12.7083},
+      {640, 480, 420, 4, 635, 421, 319.5, 210.5, 17.4722, -17.4583},
+      {640, 200, 175, 4, 635, 176, 319.5, 88.0, 17.4722, -7.25},
+      {640, 400, 350, 4, 635, 351, 319.5, 175.5, 17.4722, -14.5417},
+      {720, 348, 309, 4, 714, 310, 359.0, 155.0, 19.6667, -12.8333},
+      {720, 350, 308, 4, 714, 309, 359.0, 154.5, 19.6667, -12.7917},
+  };
+  for (const Case& c : cases) {
+    const PictureGeometry g = ComputePictureGeometry(c.w, c.h);
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    EXPECT_EQ(g.height, c.height);
+    EXPECT_EQ(g.left, c.left);
+    EXPECT_EQ(g.right, c.right);
+    EXPECT_EQ(g.top, 0);
+    EXPECT_EQ(g.bottom, c.bottom);
+    EXPECT_DOUBLE_EQ(static_cast<double>(g.centre_x), c.centre_x);
+    EXPECT_DOUBLE_EQ(static_cast<double>(g.centre_y), c.centre_y);
+    EXPECT_NEAR(static_cast<double>(g.pixels_per_mm_x), c.per_mm_x, 5e-5);
+    EXPECT_NEAR(static_cast<double>(g.pixels_per_mm_y), c.per_mm_y, 5e-5);
+  }
+}
+
+TEST(PagingTest, OnlyTheTwoPageModes) {
+  struct Case {
+    int16_t driver, mode;
+    bool two_pages;
+  } cases[] = {{3, 1, true},  {3, 0, true}, {9, 1, true},  {9, 0, true},
+               {9, 2, false}, {7, 0, true}, {1, 4, false}, {8, 5, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ModeHasTwoPages(c.driver, c.mode), c.two_pages) << c.driver << "/" << c.mode;
+  }
+}
+
+TEST(KeyReaderTest, CharactersAndExtendedKeys) {
+  HeadlessBackend backend;
+  SetBackend(&backend);
+  ClearKeyBuffer();
+  struct Case {
+    bool extended;
+    uint8_t code;
+    int16_t key_code;
+  } cases[] = {{true, kScanF1, 187},     {true, kScanF1 + 1, 188},
+               {true, kScanF1 + 3, 190}, {true, kScanShiftTab, 143},
+               {true, kScanDel, 211},    {true, kScanEnd, 207},
+               {true, kScanIns, 210},    {true, kScanUp, 200},
+               {false, 'D', 68},         {false, 'd', 100},
+               {false, '\t', 9},         {false, 13, 13},
+               {false, 27, 27},          {false, 0xC8, 200}};  // a character 200 equals Up
+  for (const Case& c : cases)
+    c.extended ? backend.Extended(c.code) : backend.Type({static_cast<char>(c.code)});
+  for (const Case& c : cases) {
+    int16_t code = 0;
+    ReadKeyCode(code);
+    EXPECT_EQ(code, c.key_code);
+  }
+}
+
+class CursorTest : public ::testing::Test {
+ protected:
+  void Start(int16_t driver, int16_t mode) { StartGraphicsScreen(backend_, driver, mode); }
+  // Moves the cursor with one arrow key; the key read after the move is a harmless 'x'.
+  void Move(uint8_t scan) {
+    backend_.Type("x");
+    KeyCode = static_cast<int16_t>(128 + scan);
+    MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
+    EXPECT_EQ(KeyCode, 'x');
+  }
+  HeadlessBackend backend_;
+};
+
+TEST_F(CursorTest, StartsHiddenAtThePictureCentre) {
+  struct Case {
+    int16_t driver, mode, x, y, height;
+  } cases[] = {{3, 1, 317, 152, 5}, {9, 2, 317, 208, 7}};
+  for (const Case& c : cases) {
+    Start(c.driver, c.mode);
+    PlaceCursor();
+    EXPECT_EQ(CursorX, c.x);
+    EXPECT_EQ(CursorY, c.y);
+    EXPECT_EQ(CursorHeight, c.height);
+    EXPECT_EQ(GetPixel(static_cast<int16_t>(c.x + 3), static_cast<int16_t>(c.y + 1)), 0);
+  }
+}
+
+TEST_F(CursorTest, CrossIsDrawnAndTheBackgroundPutBack) {
+  Start(9, 2);
+  PlaceCursor();
+  PutPixel(320, 211, 4);  // under the cross after one step right
+  PutPixel(327, 211, 4);
+  Move(kScanRight);
+  EXPECT_EQ(CursorX, 324);
+  const int centre_y = CursorY + CursorHeight / 2;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(GetPixel(static_cast<int16_t>(324 + i), static_cast<int16_t>(centre_y)), 3);
+  for (int j = 0; j < 7; ++j) EXPECT_EQ(GetPixel(327, static_cast<int16_t>(CursorY + j)), 3);
+  EXPECT_EQ(GetPixel(324, static_cast<int16_t>(CursorY)), 0) << "corners stay free";
+  Move(kScanLeft);
+  EXPECT_EQ(GetPixel(327, 211), 4) << "the picture under the cross is back";
+  EXPECT_EQ(GetPixel(320, 211), 3);
+}
+
+TEST_F(CursorTest, GridAndBlockedEdgesOn640x350) {
+  Start(3, 1);
+  PlaceCursor();
+  for (int i = 0; i < 100; ++i) Move(kScanLeft);
+  EXPECT_EQ(CursorX, 2);
+  for (int i = 0; i < 100; ++i) Move(kScanRight);
+  EXPECT_EQ(CursorX, 632);
+  for (int i = 0; i < 100; ++i) Move(kScanUp);
+  EXPECT_EQ(CursorY, 2);
+  for (int i = 0; i < 100; ++i) Move(kScanDown);
+  EXPECT_EQ(CursorY, 297);
+  EXPECT_EQ(GetPixel(635, 299), 3) << "a blocked step still draws the cross";
+}
+
+TEST_F(CursorTest, RemoveLinesHidesThePanelUntilInsOrEsc) {
+  for (const uint8_t restore : {uint8_t{kScanIns}, uint8_t{0}}) {
+    Start(9, 2);
+    backend_.Then([] {
+      EXPECT_EQ(CellColour(1, 23), 0);
+      EXPECT_EQ(CellColour(1, 25), 0);
+    });
+    backend_.Extended(kScanEnd).Type("dq\t").Extended(kScanUp);  // all ignored while hidden
+    restore != 0 ? backend_.Extended(restore) : backend_.Type("\x1b");
+    SetDrawColour(5);
+    RemoveLines();
+    EXPECT_EQ(KeyCode, kKeyShiftTab);
+    EXPECT_EQ(CurrentField, 1);
+    EXPECT_EQ(GetColor(), 5) << "the drawing colour is kept";
+    EXPECT_EQ(CellText(23, 1, 8), "latitude");
+    EXPECT_EQ(CellText(25, 1, 9), "D,F1=draw");
+    EXPECT_EQ(CellColour(1, 24), 7);
+    EXPECT_TRUE(backend_.ScriptDone());
+  }
+}
+
+TEST(PanelTextTest, NumberTexts) {
+  EXPECT_EQ(TwoDigitText(5), "05");
+  EXPECT_EQ(TwoDigitText(0), "00");
+  EXPECT_EQ(TwoDigitText(59), "59");
+  EXPECT_EQ(PadText5(2025), "2025 ");
+  EXPECT_EQ(PadText5(-9999), "-9999");
+  EXPECT_EQ(PadText5(99999), "99999");
+  EXPECT_EQ(PadText5(7), "7    ");
+  EXPECT_EQ(PadText3(-5), "-5 ");
+  EXPECT_EQ(PadText3(1234), "1234");
+  EXPECT_EQ(RealPadText5(12.0L), "12   ");
+  EXPECT_EQ(RealPadText5(2.5L), "3    ");
+  EXPECT_EQ(RealPadText5(-2.5L), "-3   ");
+  EXPECT_EQ(KeyHelpRow.size(), 80u);
+  EXPECT_EQ(CameraRowTemplate.size(), 80u);
+  EXPECT_EQ(AnimationRowTemplate.size(), 80u);
+}
+
+TEST(PanelTextTest, RowsAfterStartAndRefresh) {
+  HeadlessBackend backend;
+  StartGraphicsScreen(backend, 9, 2);
+  Settings.Day = 5;
+  Settings.Month = 3;
+  Settings.Year = 7;
+  Settings.Hour = 0;
+  Settings.Minute = 9;
+  DrawSettingsPanel();
+  EXPECT_EQ(PanelRow23,
+            "latitude  52        date  05/03/7       time 00:09          focus  12           ");
+  EXPECT_EQ(CellText(23, 1, 37), PanelRow23.substr(0, 37));
+  EXPECT_EQ(CellColour(78, 23), 0) << "columns 78..80 are not drawn at start";
+  EXPECT_EQ(CellText(25, 1, 80), KeyHelpRow);
+  EXPECT_EQ(CellTop(1), 5);
+  EXPECT_EQ(CellTop(25), 461);
+
+  Settings.Latitude = 5;
+  Settings.Focus = 135.0L;
+  Settings.Year = -9999;
+  RefreshDateTimeCells();
+  EXPECT_EQ(PanelRow23.substr(10, 3), "5  ");
+  EXPECT_EQ(PanelRow23.substr(67, 5), "135  ");
+  EXPECT_EQ(CellText(23, 33, 37), "-9999");
+  EXPECT_EQ(CellText(23, 11, 13), "52 ") << "the latitude cells are not rewritten";
+}
+
+// A whole run: title, menu key, help key, panel, cursor moves, Del/Ins, End, key, key.
+TEST(ProgramTest, WholeRunFromTitleToExitCode) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 6, 21, 23, 5);
+  SetBackend(&backend);
+  backend.Then([] {
+    EXPECT_FALSE(Video.graphics);
+    EXPECT_EQ(ConsoleRow(11).substr(19, 51), "Indicate the kind of monitor driver you want, press");
+    EXPECT_EQ(ConsoleRow(17).substr(19, 28), "    3      for autodetection");
+  });
+  backend.Type("1");
+  backend.Then([] {
+    EXPECT_FALSE(Video.graphics) << "help screen on the console";
+    EXPECT_EQ(ConsoleRow(25).substr(26, 26), "Press any key to continue.");
+    EXPECT_EQ(ScreenWidth, 640);
+    EXPECT_EQ(ScreenHeight, 350);
+    EXPECT_TRUE(PagingAvailable);
+  });
+  backend.Type(" ");
+  backend.Then([] {
+    EXPECT_TRUE(Video.graphics);
+    EXPECT_EQ(CellText(23, 1, 50), "latitude  52        date  21/06/2025    time 23:05");
+    EXPECT_EQ(CellText(25, 1, 17), "automatic steps N");
+    EXPECT_EQ(Video.palette[4].r, 31) << "grey set on entering graphics";
+    EXPECT_EQ(Video.palette[1].b, 0);
+  });
+  backend.Extended(kScanRight).Extended(kScanDown);
+  backend.Then([] { EXPECT_EQ(VisiblePixel(327, 159), 3) << "cross one step right and down"; });
+  backend.Extended(kScanDel);
+  backend.Then([] { EXPECT_EQ(CellColour(1, 23), 0); });
+  backend.Extended(kScanEnd).Extended(kScanIns);  // End waits until the panel is back
+  backend.Then([] { EXPECT_EQ(CellColour(1, 23), 7); });
+  backend.Extended(kScanEnd);
+  backend.Then([] { EXPECT_TRUE(Video.graphics) << "the last picture stays until a key"; });
+  backend.Type("x");
+  backend.Then([] {
+    EXPECT_FALSE(Video.graphics);
+    EXPECT_EQ(ConsoleRow(25).substr(28, 22), "Press any key to exit.");
+    EXPECT_EQ(Video.text_column, 80);
+    EXPECT_EQ(Video.text_row, 25);
+  });
+  backend.Type("y");
+  EXPECT_EQ(RunProgram(), kExitNormal);
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST(ProgramTest, StartUpFailuresEndWithTheirExitCodes) {
+  HeadlessBackend registration;
+  registration.failing_driver = 3;
+  SetBackend(&registration);
+  EXPECT_EQ(RunProgram(), kExitDriverRegistration);
+  EXPECT_EQ(ConsoleRow(1).substr(0, 6), "Herc: ");
+
+  HeadlessBackend no_display;
+  no_display.detected_mode.driver = -2;
+  no_display.Type("3");
+  SetBackend(&no_display);
+  EXPECT_EQ(RunProgram(), kExitGraphicsError);
+  EXPECT_EQ(ConsoleRow(25).substr(9, 16), "Graphics error: ");
+}
+
+}  // namespace

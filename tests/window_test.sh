@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the real program in a real window under Xvfb: types the keys of a short session with
+# xdotool, checks screenshots of the title screen and of the graphics screen with its panel,
+# and expects exit code 0.
+set -euo pipefail
+binary=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+binary=$1
+work=$2
+export SDL_AUDIODRIVER=dummy
+
+"$binary" 2>"$work/stderr" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
+xdotool windowfocus --sync "$window"
+
+# Fraction of lit pixels in a horizontal band (top..bottom as fractions of the screen height).
+lit() {
+  xwd -root -silent >"$work/shot.xwd"
+  python3 "$work/lit.py" "$work/shot.xwd" "$1" "$2"
+}
+wait_lit() {  # band, minimum fraction: waits up to 10 s for the window to show it
+  for _ in $(seq 50); do
+    if python3 -c "import sys; sys.exit(0 if $(lit "$1" "$2") >= $3 else 1)"; then return 0; fi
+    sleep 0.2
+  done
+  echo "screen band $1..$2 never reached $3 lit (last $(lit "$1" "$2"))" >&2
+  return 1
+}
+key() { xdotool key --delay 50 "$@"; sleep 0.3; }
+
+wait_lit 0.40 0.70 0.002   # title screen: the driver menu in the middle rows
+key 2                      # VGA driver
+key space                  # leave the help screen
+wait_lit 0.90 1.00 0.01    # graphics screen: the panel rows at the foot
+key Right Right Down       # the sky cursor moves
+key Delete Insert          # hide and restore the panel
+wait_lit 0.90 1.00 0.01
+key End                    # leave the command loop; the picture stays until a key
+key space                  # the closing screen
+key space                  # and the end
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+wait "$pid"
+SESSION
+
+cat >"$work/lit.py" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack(">25I", data[:100])
+header_size, width, height = header[0], header[4], header[5]
+bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
+pixels = header_size + ncolors * 12
+top, bottom = int(float(sys.argv[2]) * height), int(float(sys.argv[3]) * height)
+step = bits_per_pixel // 8
+lit = total = 0
+for y in range(top, bottom):
+    row = data[pixels + y * bytes_per_line: pixels + y * bytes_per_line + width * step]
+    for x in range(0, len(row), step * 2):
+        total += 1
+        if max(row[x:x + 3]) > 40:
+            lit += 1
+print(lit / max(total, 1))
+PY
+
+xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work"
+echo "window test passed"

@@ -1,0 +1,228 @@
+// Host build tool: checks the star table and writes the C++ source that embeds it as
+// StarCatalogue. Usage: embed_stars <stars.csv> <output.cpp>. On a malformed table it prints
+// "<csv>:<line>: <problem>", writes nothing and exits with status 1.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sky/star_catalogue.h"
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "index,raHours,decDegrees,magnitude100,mark,constellation,letter,source";
+constexpr int kFieldCount = 8;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kPoleDegrees = 90.0;
+constexpr long kLowestLetter = 32;
+constexpr long kHighestLetter = 255;
+
+// One checked row, its reals kept as written.
+struct CsvStar {
+  std::string raHours;
+  std::string decDegrees;
+  long magnitude100 = 0;
+  long mark = 0;
+  long constellation = 0;
+  long letter = 0;
+};
+
+// A closed range, or half-open when highIncluded is false.
+struct Limits {
+  double low;
+  double high;
+  bool highIncluded;
+};
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (size_t start = 0;;) {
+    const size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string_view::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+// Returns the number of decimal digits at the start of text.
+size_t DigitsLength(std::string_view text) {
+  size_t length = 0;
+  while (length < text.size() && text[length] >= '0' && text[length] <= '9') ++length;
+  return length;
+}
+
+std::string_view WithoutMinus(std::string_view text) {
+  return !text.empty() && text[0] == '-' ? text.substr(1) : text;
+}
+
+// An integer is an optional minus sign and at least one digit.
+bool IsInteger(std::string_view text) {
+  const std::string_view digits = WithoutMinus(text);
+  return !digits.empty() && DigitsLength(digits) == digits.size();
+}
+
+// A decimal is an integer, optionally followed by a point and at least one digit.
+bool IsDecimal(std::string_view text) {
+  const std::string_view unsignedPart = WithoutMinus(text);
+  const size_t integerLength = DigitsLength(unsignedPart);
+  if (integerLength == 0) return false;
+  const std::string_view rest = unsignedPart.substr(integerLength);
+  if (rest.empty()) return true;
+  return rest[0] == '.' && rest.size() > 1 && DigitsLength(rest.substr(1)) == rest.size() - 1;
+}
+
+// Returns the problem with an integer field, or "" when it is an integer in low..high.
+std::string CheckInteger(std::string_view name, std::string_view text, long low, long high,
+                         long& value) {
+  std::ostringstream problem;
+  if (!IsInteger(text) ||
+      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    problem << name << " '" << text << "' is not an integer";
+  } else if (value < low || value > high) {
+    problem << name << " " << value << " is outside " << low << ".." << high;
+  }
+  return problem.str();
+}
+
+// Returns the problem with a decimal field, or "" when it is a decimal within limits.
+std::string CheckDecimal(std::string_view name, std::string_view text, Limits limits) {
+  std::ostringstream problem;
+  double value = 0.0;
+  if (!IsDecimal(text) ||
+      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    problem << name << " '" << text << "' is not a decimal number";
+  } else if (value < limits.low || value > limits.high ||
+             (value == limits.high && !limits.highIncluded)) {
+    problem << name << " " << text << " is outside [" << limits.low << ", " << limits.high
+            << (limits.highIncluded ? "]" : ")");
+  }
+  return problem.str();
+}
+
+// Returns the problem with the numbers of a row, or "" after storing them in star.
+std::string CheckNumbers(const std::vector<std::string_view>& fields, long rowNumber,
+                         CsvStar& star) {
+  if (fields[0] != std::to_string(rowNumber)) {
+    return "index must be " + std::to_string(rowNumber) + ", found '" + std::string(fields[0]) +
+           "'";
+  }
+  std::string problem = CheckDecimal("raHours", fields[1], {0.0, kHoursPerDay, false});
+  if (problem.empty()) {
+    problem = CheckDecimal("decDegrees", fields[2], {-kPoleDegrees, kPoleDegrees, true});
+  }
+  if (problem.empty()) {
+    problem = CheckInteger("magnitude100", fields[3], BrightestMagnitude100, FaintestMagnitude100,
+                           star.magnitude100);
+  }
+  if (problem.empty()) problem = CheckInteger("mark", fields[4], 0, HighestMark, star.mark);
+  if (problem.empty()) {
+    problem = CheckInteger("constellation", fields[5], 1, ConstellationCount, star.constellation);
+  }
+  if (problem.empty()) {
+    problem = CheckInteger("letter", fields[6], kLowestLetter, kHighestLetter, star.letter);
+  }
+  star.raHours = fields[1];
+  star.decDegrees = fields[2];
+  return problem;
+}
+
+// Returns the problem with the row, or "" after storing it in star. previousConstellation is
+// the constellation of the row before (0 for the first row); runs must not go backwards.
+std::string CheckRow(std::string_view line, long rowNumber, long previousConstellation,
+                     CsvStar& star) {
+  const std::vector<std::string_view> fields = SplitFields(line);
+  if (static_cast<int>(fields.size()) != kFieldCount) {
+    return "expected " + std::to_string(kFieldCount) + " fields, found " +
+           std::to_string(fields.size());
+  }
+  std::string problem = CheckNumbers(fields, rowNumber, star);
+  if (problem.empty() && star.constellation < previousConstellation) {
+    problem = "constellation " + std::to_string(star.constellation) + " follows " +
+              std::to_string(previousConstellation);
+  }
+  return problem;
+}
+
+// Returns text as a long double literal.
+std::string RealLiteral(const std::string& text) {
+  return text + (text.find('.') == std::string::npos ? ".0L" : "L");
+}
+
+std::string GeneratedSource(const std::vector<CsvStar>& stars) {
+  std::ostringstream source;
+  source << "// Generated by embed_stars from data/stars.csv. Do not edit.\n"
+            "#include \"sky/star_catalogue.h\"\n\n"
+            "const StarTable StarCatalogue = {{{\n";
+  for (const CsvStar& star : stars) {
+    source << "    {" << RealLiteral(star.raHours) << ", " << RealLiteral(star.decDegrees) << ", "
+           << star.magnitude100 << ", " << star.mark << ", " << star.constellation << ", "
+           << star.letter << "},\n";
+  }
+  source << "}}};\n";
+  return source.str();
+}
+
+int Fail(const std::string& path, long line, const std::string& problem) {
+  std::cerr << path << ":" << line << ": " << problem << "\n";
+  return 1;
+}
+
+int FailFile(const std::string& path, const std::string& problem) {
+  std::cerr << path << ": " << problem << "\n";
+  return 1;
+}
+
+// Reads one line without its line end (LF or CRLF); returns false at the end of the file.
+bool ReadLine(std::istream& input, std::string& line) {
+  if (!std::getline(input, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+// Reads and checks the whole table; returns the process status.
+int ReadStars(const std::string& csvPath, std::vector<CsvStar>& stars) {
+  std::ifstream csv(csvPath);
+  if (!csv) return FailFile(csvPath, "cannot be read");
+  std::string line;
+  long lineNumber = 1;
+  if (!ReadLine(csv, line) || line != kHeader) {
+    return Fail(csvPath, lineNumber, "header must be '" + std::string(kHeader) + "'");
+  }
+  while (ReadLine(csv, line)) {
+    ++lineNumber;
+    if (static_cast<long>(stars.size()) == StarCount) {
+      return Fail(csvPath, lineNumber, "more than " + std::to_string(StarCount) + " rows");
+    }
+    CsvStar star;
+    const long previous = stars.empty() ? 0 : stars.back().constellation;
+    const std::string problem = CheckRow(line, lineNumber - 1, previous, star);
+    if (!problem.empty()) return Fail(csvPath, lineNumber, problem);
+    stars.push_back(star);
+  }
+  if (static_cast<long>(stars.size()) != StarCount) {
+    return Fail(
+        csvPath, lineNumber + 1,
+        "expected " + std::to_string(StarCount) + " rows, found " + std::to_string(stars.size()));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: embed_stars <stars.csv> <output.cpp>\n";
+    return 2;
+  }
+  std::vector<CsvStar> stars;
+  if (const int status = ReadStars(argv[1], stars); status != 0) return status;
+  std::ofstream output(argv[2]);
+  output << GeneratedSource(stars);
+  output.close();
+  if (!output) return FailFile(argv[2], "cannot be written");
+  return 0;
+}
