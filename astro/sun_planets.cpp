@@ -60,9 +60,9 @@ long double OuterElongation(long double q, long double s) {
 
 long double Elongation(const PlanetElementsRow& planet, long double M) {
   const long double a = planet.orbitRatio;
-  // a < 1 keeps the inner planet's denominator positive.
-  if (planet.model == OrbitModel::Inner) return std::atan(a * std::sin(-M) / (a * std::cos(M) + 1));
-  return OuterElongation(a * std::cos(M) + 1, a * std::sin(M));
+  if (planet.model == OrbitModel::Outer)
+    return OuterElongation(a * std::cos(M) + 1, a * std::sin(M));
+  return std::atan(a * std::sin(-M) / (a * std::cos(M) + 1));  // a < 1: denominator > 0
 }
 
 SkyVector PlanetVector(char letter, int16_t day, int16_t month, int32_t year) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "screen/backend.h"
@@ -164,7 +165,7 @@ void SetActivePage(int16_t page) {
 }
 
 void SetVisualPage(int16_t page) {
-  if (page < 0 || page >= Video.mode.pages) return;
+  if (page < 0 || page >= Video.mode.pages || page == Video.visual_page) return;
   Video.visual_page = page;
   Video.dirty = true;
   ActiveBackend().Present();
@@ -175,9 +176,15 @@ void SetViewPort(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool /*clip*/) 
 }
 
 void ClearViewPort() {
-  for (int y = Video.clip.top; y <= Video.clip.bottom; ++y) {
-    for (int x = Video.clip.left; x <= Video.clip.right; ++x) Plot(x, y, 0);
+  const int left = std::max<int>(Video.clip.left, 0);
+  const int right = std::min<int>(Video.clip.right, Video.mode.width - 1);
+  const int top = std::max<int>(Video.clip.top, 0);
+  const int bottom = std::min<int>(Video.clip.bottom, Video.mode.height - 1);
+  for (int y = top; y <= bottom && left <= right; ++y) {
+    auto row = ActiveBuffer().begin() + static_cast<std::ptrdiff_t>(y) * Video.mode.width;
+    std::fill(row + left, row + right + 1, 0);
   }
+  if (Video.active_page == Video.visual_page) Video.dirty = true;
   MoveTo(0, 0);
 }
 
@@ -233,9 +240,14 @@ void PieSlice(int16_t x, int16_t y, int16_t /*start_angle*/, int16_t /*end_angle
   const int ry = static_cast<int>(
       std::lround(static_cast<double>(radius) * 4 * Video.mode.height / (3.0 * Video.mode.width)));
   const uint8_t fill = static_cast<uint8_t>(Video.mode.max_colour);
-  for (int dy = -ry; dy <= ry; ++dy) {
+  // Only the rows and columns inside the clip are visited: a long lens makes large discs.
+  const int first_dy = std::max(-ry, Video.clip.top - y);
+  const int last_dy = std::min(ry, Video.clip.bottom - y);
+  for (int dy = first_dy; dy <= last_dy; ++dy) {
     const int half = DiscHalfWidth(dy, rx, ry);
-    for (int dx = -half; dx <= half; ++dx) {
+    const int first_dx = std::max(-half, Video.clip.left - x);
+    const int last_dx = std::min(half, Video.clip.right - x);
+    for (int dx = first_dx; dx <= last_dx; ++dx) {
       const bool edge = !InDisc(dx - 1, dy, rx, ry) || !InDisc(dx + 1, dy, rx, ry) ||
                         !InDisc(dx, dy - 1, rx, ry) || !InDisc(dx, dy + 1, rx, ry);
       Plot(x + dx, y + dy, edge ? Video.colour : fill);

@@ -13,13 +13,19 @@ bool IsExitKey(const std::array<int16_t, 15>& keys, int16_t key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-bool IsDigit(int16_t key) { return key >= '0' && key <= '9'; }
+bool IsDigit(int16_t key) {
+  return key >= '0' && key <= '9';
+}
 
 // The characters a number field accepts.
-bool IsFieldCharacter(int16_t key) { return IsDigit(key) || key == '-' || key == ' '; }
+bool IsFieldCharacter(int16_t key) {
+  return IsDigit(key) || key == '-' || key == ' ';
+}
 
 // Character of the text at a column counted from 1.
-char& At(std::string& text, int column) { return text[static_cast<size_t>(column - 1)]; }
+char& At(std::string& text, int column) {
+  return text[static_cast<size_t>(column - 1)];
+}
 
 // Draws the character at column of text in that cell, blanking the cell first.
 void ShowCell(const std::string& text, int column, int16_t row) {

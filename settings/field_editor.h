@@ -14,7 +14,7 @@ constexpr int16_t kEditingColour = 2;
 
 // The command keys: a Y/N field ends on any of them.
 inline constexpr std::array<int16_t, 15> YesNoExitKeys = {
-    kKeyTab, kKeyEnter, 'D',    'F',     'd',      'f',     kKeyShiftTab, kKeyF1,
+    kKeyTab, kKeyEnter, 'D',      'F',       'd',     'f',      kKeyShiftTab, kKeyF1,
     kKeyF2,  kKeyUp,    kKeyLeft, kKeyRight, kKeyEnd, kKeyDown, kKeyDel};
 
 // A number field ends on the same keys once its text parses. The highlight keys are among them

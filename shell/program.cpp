@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "info/text_library.h"
 #include "screen/backend.h"
 #include "screen/crt.h"
 #include "screen/graph.h"
@@ -38,6 +39,7 @@ void MainProgram() {
 int RunProgram() {
   try {
     ResetProgramState();
+    LoadTextLibrary();
     MainProgram();
     return kExitNormal;
   } catch (const ProgramEnd& end) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphics_fixture.h"
+#include "info/text_library.h"
 #include "screen/crt.h"
 #include "screen/scan_codes.h"
 #include "screen_reading.h"
@@ -14,6 +15,7 @@
 #include "shell/key_reader.h"
 #include "shell/program.h"
 #include "shell/sky_cursor.h"
+#include "shell/text_screens.h"
 #include "sky/colour.h"
 
 namespace {
@@ -263,6 +265,67 @@ TEST(ProgramTest, StartUpFailuresEndWithTheirExitCodes) {
   SetBackend(&no_display);
   EXPECT_EQ(RunProgram(), kExitGraphicsError);
   EXPECT_EQ(ConsoleRow(25).substr(9, 16), "Graphics error: ");
+}
+
+TEST(ProgramTest, TextLibraryCountFailureEndsWithItsExitCode) {
+  HeadlessBackend backend;
+  SetBackend(&backend);
+  ResetProgramState();
+  int code = -1;
+  try {
+    ReportTextLibraryFailure(CheckTextLibraryCount(1195).message);
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(code, kExitTextLibrary);
+  EXPECT_EQ(ConsoleRow(1).substr(0, 9), "1195 1196");
+  EXPECT_EQ(ConsoleForeground(1, 1), 14);
+}
+
+TEST(TextScreensTest, HelpScreenRowsAndPlanetSquares) {
+  HeadlessBackend backend;
+  SetBackend(&backend);
+  ResetProgramState();
+  TextColor(LightGray);
+  ClrScr();
+  ShowHelpScreen();
+  for (int row = 1; row <= 25; ++row) {
+    std::string expected(HelpLines[row - 1]);
+    expected.resize(80, ' ');
+    EXPECT_EQ(ConsoleRow(row), expected) << "row " << row;
+  }
+  for (int row = 7; row <= 15; ++row) EXPECT_EQ(HelpLines[row - 1].size(), 68u) << row;
+  EXPECT_EQ(HelpLines[18].size(), 80u) << "row 19 fills the row without scrolling";
+  const uint8_t square_colours[] = {13, 14, 12, 11, 10, 2, 9, 6};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(Video.cells[(16 + i) * 80].ch, 0xFE);
+    EXPECT_EQ(ConsoleForeground(1, 17 + i), square_colours[i]) << "row " << 17 + i;
+    EXPECT_EQ(ConsoleForeground(6, 17 + i), 7) << "the planet name stays grey";
+  }
+  EXPECT_EQ(Video.cells[6 * 80 + 66].ch, 0xF8) << "degree sign";
+}
+
+TEST(TextScreensTest, ClosingScreenLayout) {
+  HeadlessBackend backend;
+  SetBackend(&backend);
+  ResetProgramState();
+  ShowClosingScreen();
+  const size_t lengths[] = {73, 80, 74, 6,  71, 77, 75, 32, 75, 76, 77,
+                            73, 75, 75, 40, 79, 58, 75, 40, 74, 80, 38};
+  EXPECT_EQ(ConsoleRow(1), std::string(80, ' '));
+  for (int line = 1; line <= 22; ++line) {
+    const std::string_view text = ClosingLines[line - 1];
+    EXPECT_EQ(text.size(), lengths[line - 1]) << "line " << line;
+    EXPECT_EQ(ConsoleRow(line + 1).substr(0, text.size()), text);
+  }
+  for (const int first_line : {1, 5, 9, 13, 16, 18, 20}) {
+    EXPECT_EQ(ClosingLines[first_line - 1].substr(0, 4).find_first_not_of(' '), 3u)
+        << "paragraph starting at line " << first_line;
+  }
+  EXPECT_EQ(ConsoleRow(24), std::string(80, ' '));
+  EXPECT_EQ(ConsoleRow(25).substr(0, 50), "                            Press any key to exit.");
+  EXPECT_EQ(Video.text_column, 80);
+  EXPECT_EQ(Video.text_row, 25);
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+#include "settings/field_handlers.h"
+
+#include <array>
+#include <string>
+
+#include "astro/vectors.h"
+#include "screen/graph.h"
+#include "settings/field_editor.h"
+#include "settings/field_navigation.h"
+#include "settings/panel.h"
+#include "settings/settings.h"
+#include "shell/key_reader.h"
+#include "sky/colour.h"
+
+namespace {
+
+// Where a field lies in the panel: its row and its first and last columns.
+struct PanelField {
+  int16_t row;
+  int16_t first;
+  int16_t last;
+};
+
+// Indexed by field number.
+constexpr std::array<PanelField, kFullFieldCount> kPanelFields = {{
+    {23, 11, 13},  // latitude
+    {23, 27, 28},  // day
+    {23, 30, 31},  // month
+    {23, 33, 37},  // year
+    {23, 46, 47},  // hour
+    {23, 49, 50},  // minute
+    {23, 68, 72},  // focus
+    {24, 16, 18},  // view direction
+    {24, 34, 36},  // view height
+    {24, 59, 59},  // linear projection
+    {24, 68, 68},  // sun
+    {24, 80, 80},  // planets
+    {25, 17, 17},  // automatic steps
+    {25, 29, 29},  // realtime
+    {25, 38, 41},  // step years
+    {25, 50, 51},  // step months
+    {25, 58, 59},  // step days
+    {25, 68, 69},  // step hours
+    {25, 79, 80},  // step minutes
+}};
+
+constexpr int32_t kDaysInLongestMonth = 31;
+constexpr int32_t kMonthsPerYear = 12;
+constexpr int32_t kHoursPerDay = 24;
+constexpr int32_t kMinutesPerHour = 60;
+constexpr int16_t kTwoDigits = 2;
+
+std::string& RowText(int16_t row) {
+  if (row == 23) return PanelRow23;
+  if (row == 24) return PanelRow24;
+  return PanelRow25;
+}
+
+// Shows the field in green, edits it and returns the number typed.
+int32_t EditNumber(uint8_t field) {
+  const PanelField& f = kPanelFields[field];
+  std::string& text = RowText(f.row);
+  SetDrawColour(kEditingColour);
+  WriteCells(text, f.first, f.last, f.first, f.row);
+  CurrentField = field;
+  int32_t value = 0;
+  EditNumberField(text, KeyCode, f.first, f.last, f.row, value);
+  return value;
+}
+
+// Redraws the field from its row text in the given colour.
+void ShowField(uint8_t field, int16_t colour) {
+  const PanelField& f = kPanelFields[field];
+  SetDrawColour(colour);
+  WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
+}
+
+// Rewrites the field as two digits with a leading zero and redraws it.
+void ShowTwoDigits(uint8_t field, int32_t value, int16_t colour) {
+  const PanelField& f = kPanelFields[field];
+  RowText(f.row).replace(static_cast<size_t>(f.first - 1), kTwoDigits,
+                         FormatNumber(value, kTwoDigits));
+  ShowField(field, colour);
+}
+
+void EditSwitch(uint8_t field, bool& flag) {
+  const PanelField& f = kPanelFields[field];
+  EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, flag);
+  CurrentField = field;
+}
+
+// Returns value brought into 1..count: count added once to a value <= 0, then count
+// subtracted while above count.
+int16_t WrapFromOne(int32_t value, int32_t count) {
+  if (value <= 0) value += count;
+  while (value > count) value -= count;
+  return static_cast<int16_t>(value);
+}
+
+// Returns value brought into 0..count - 1 the same way.
+int16_t WrapFromZero(int32_t value, int32_t count) {
+  if (value < 0) value += count;
+  while (value >= count) value -= count;
+  return static_cast<int16_t>(value);
+}
+
+int16_t Low16Bits(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
+using FieldHandler = void (*)(int16_t colour);
+constexpr std::array<FieldHandler, kFullFieldCount> kHandlers = {
+    EditLatitude,   EditDay,      EditMonth,          EditYear,       EditHour,
+    EditMinute,     EditFocus,    EditViewDirection,  EditViewHeight, EditLinearProjection,
+    EditSun,        EditPlanets,  EditAutomaticSteps, EditRealTime,   EditStepYears,
+    EditStepMonths, EditStepDays, EditStepHours,      EditStepMinutes};
+
+// Edits the given field with the colour current now; hands back the field and the key.
+void RunField(uint8_t field, uint8_t& current_field, int16_t& key_code) {
+  kHandlers[field](GetColor());
+  current_field = CurrentField;
+  key_code = KeyCode;
+}
+
+void NextInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
+  if (current_field >= count) return;
+  const auto next = static_cast<uint8_t>(current_field + 1 == count ? 0 : current_field + 1);
+  RunField(next, current_field, key_code);
+}
+
+void PreviousInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
+  if (current_field >= count) return;
+  const auto previous = static_cast<uint8_t>(current_field == 0 ? count - 1 : current_field - 1);
+  RunField(previous, current_field, key_code);
+}
+
+}  // namespace
+
+void EditLatitude(int16_t colour) {
+  const int32_t value = EditNumber(kLatitudeField);
+  Settings.Latitude = Low16Bits(value);
+  Settings.LatitudeRad = DegToRad(value);
+  ShowField(kLatitudeField, colour);
+}
+
+void EditDay(int16_t colour) {
+  Settings.Day = WrapFromOne(EditNumber(kDayField), kDaysInLongestMonth);
+  ShowTwoDigits(kDayField, Settings.Day, colour);
+}
+
+void EditMonth(int16_t colour) {
+  Settings.Month = WrapFromOne(EditNumber(kMonthField), kMonthsPerYear);
+  ShowTwoDigits(kMonthField, Settings.Month, colour);
+}
+
+void EditYear(int16_t colour) {
+  Settings.Year = EditNumber(kYearField);
+  ShowField(kYearField, colour);
+}
+
+void EditHour(int16_t colour) {
+  Settings.Hour = WrapFromZero(EditNumber(kHourField), kHoursPerDay);
+  ShowTwoDigits(kHourField, Settings.Hour, colour);
+}
+
+void EditMinute(int16_t colour) {
+  Settings.Minute = WrapFromZero(EditNumber(kMinuteField), kMinutesPerHour);
+  ShowTwoDigits(kMinuteField, Settings.Minute, colour);
+}
+
+void EditFocus(int16_t colour) {
+  Settings.Focus = EditNumber(kFocusField);
+  ShowField(kFocusField, colour);
+}
+
+void EditViewDirection(int16_t colour) {
+  Settings.ViewDirection = EditNumber(kViewDirectionField);
+  ShowField(kViewDirectionField, colour);
+}
+
+void EditViewHeight(int16_t colour) {
+  const int32_t value = EditNumber(kViewHeightField);
+  Settings.ViewHeight = value;
+  Settings.ViewHeightRad = DegToRad(value);
+  ShowField(kViewHeightField, colour);
+}
+
+void EditLinearProjection(int16_t) {
+  EditSwitch(kLinearProjectionField, Settings.LinearProjection);
+}
+
+void EditSun(int16_t) {
+  EditSwitch(kSunField, Settings.ShowSun);
+}
+
+void EditPlanets(int16_t) {
+  EditSwitch(kPlanetsField, Settings.ShowPlanets);
+}
+
+void EditAutomaticSteps(int16_t) {
+  EditSwitch(kAutomaticStepsField, Settings.AutomaticSteps);
+}
+
+void EditRealTime(int16_t) {
+  EditSwitch(kRealTimeField, Settings.RealTime);
+}
+
+void EditStepYears(int16_t colour) {
+  Settings.StepYears = EditNumber(kStepYearsField);
+  ShowField(kStepYearsField, colour);
+}
+
+void EditStepMonths(int16_t colour) {
+  Settings.StepMonths = Low16Bits(EditNumber(kStepMonthsField));
+  ShowField(kStepMonthsField, colour);
+}
+
+void EditStepDays(int16_t colour) {
+  Settings.StepDays = Low16Bits(EditNumber(kStepDaysField));
+  ShowField(kStepDaysField, colour);
+}
+
+void EditStepHours(int16_t colour) {
+  Settings.StepHours = Low16Bits(EditNumber(kStepHoursField));
+  ShowField(kStepHoursField, colour);
+}
+
+void EditStepMinutes(int16_t colour) {
+  Settings.StepMinutes = Low16Bits(EditNumber(kStepMinutesField));
+  ShowField(kStepMinutesField, colour);
+}
+
+void NextFieldFull(uint8_t& current_field, int16_t& key_code) {
+  NextInSet(kFullFieldCount, current_field, key_code);
+}
+
+void PreviousFieldFull(uint8_t& current_field, int16_t& key_code) {
+  PreviousInSet(kFullFieldCount, current_field, key_code);
+}
+
+void NextFieldReduced(uint8_t& current_field, int16_t& key_code) {
+  NextInSet(kReducedFieldCount, current_field, key_code);
+}
+
+void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code) {
+  PreviousInSet(kReducedFieldCount, current_field, key_code);
+}

@@ -1,0 +1,53 @@
+// The nineteen fields of the settings panel: each handler edits its field once, stores the
+// value into the Settings, redraws the field in the given colour and sets CurrentField to its
+// number. Keys are read into KeyCode, which holds the key that ended the edit on return.
+#pragma once
+
+#include <cstdint>
+
+// Field numbers, also the CurrentField values and the navigation order.
+enum PanelFieldNumber : uint8_t {
+  kLatitudeField,
+  kDayField,
+  kMonthField,
+  kYearField,
+  kHourField,
+  kMinuteField,
+  kFocusField,
+  kViewDirectionField,
+  kViewHeightField,
+  kLinearProjectionField,
+  kSunField,
+  kPlanetsField,
+  kAutomaticStepsField,
+  kRealTimeField,
+  kStepYearsField,
+  kStepMonthsField,
+  kStepDaysField,
+  kStepHoursField,
+  kStepMinutesField,
+};
+// The reduced set (no paging) is fields 0..11, the full set fields 0..18.
+constexpr uint8_t kReducedFieldCount = 12;
+constexpr uint8_t kFullFieldCount = 19;
+
+void EditLatitude(int16_t colour);
+void EditDay(int16_t colour);
+void EditMonth(int16_t colour);
+void EditYear(int16_t colour);
+void EditHour(int16_t colour);
+void EditMinute(int16_t colour);
+void EditFocus(int16_t colour);
+void EditViewDirection(int16_t colour);
+void EditViewHeight(int16_t colour);
+// The Y/N fields redraw their letter in the colour current at the call; colour is not used.
+void EditLinearProjection(int16_t colour);
+void EditSun(int16_t colour);
+void EditPlanets(int16_t colour);
+void EditAutomaticSteps(int16_t colour);
+void EditRealTime(int16_t colour);
+void EditStepYears(int16_t colour);
+void EditStepMonths(int16_t colour);
+void EditStepDays(int16_t colour);
+void EditStepHours(int16_t colour);
+void EditStepMinutes(int16_t colour);

@@ -1,0 +1,9 @@
+// The camera of the last drawing's frames with the current settings and picture geometry.
+#pragma once
+
+#include "astro/projection.h"
+#include "astro/vectors.h"
+
+ProjectionCamera CurrentCamera();
+// The direction of catalogue star i (1..StarCount); computed once, as stars never move.
+const SkyVector& StarDirection(int i);

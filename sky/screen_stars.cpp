@@ -1,0 +1,3 @@
+#include "sky/screen_stars.h"
+
+ScreenStarArray ScreenStarTable;
