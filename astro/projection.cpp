@@ -1,5 +1,6 @@
 #include "astro/projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/arithmetic.h"
@@ -11,6 +12,9 @@ bool ProjectedVisible = false;
 namespace {
 
 constexpr long double kRightAngle = Pi / 2;
+// The inverse cosine gives the stored value of pi/2, just below the extended one, for a scalar
+// product of exactly 0; comparing with it keeps a point exactly 90 degrees off the axis out.
+const long double kStoredRightAngle = std::min<long double>(kRightAngle, Real(kRightAngle));
 constexpr long double kRightAngleFilmDistance = 10000;  // mm, linear lens with cos theta = 0
 
 // Returns the film distance from the centre in mm of a direction theta radians from the axis.
@@ -52,7 +56,7 @@ void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon
   ProjectedVisible = false;
   if (!AllowBelowHorizon && AngleBetween(P, p.Zenith) > kRightAngle) return;
   const long double theta = AngleBetween(P, p.ViewAxis);
-  if (theta >= kRightAngle) return;
+  if (theta >= kStoredRightAngle) return;
   const long double cosTheta = std::cos(theta);
   const long double sinTheta = std::sin(theta);
   const long double r = FilmDistance(p, theta, cosTheta, sinTheta);

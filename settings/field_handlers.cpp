@@ -115,7 +115,8 @@ constexpr std::array<FieldHandler, kFullFieldCount> kHandlers = {
     EditSun,        EditPlanets,  EditAutomaticSteps, EditRealTime,   EditStepYears,
     EditStepMonths, EditStepDays, EditStepHours,      EditStepMinutes};
 
-// Edits the given field with the colour current now; hands back the field and the key.
+// Edits the given field with the colour current now. The handlers work on the globals
+// CurrentField and KeyCode; their results are handed back through the parameters as well.
 void RunField(uint8_t field, uint8_t& current_field, int16_t& key_code) {
   kHandlers[field](GetColor());
   current_field = CurrentField;

@@ -431,11 +431,13 @@ TEST(ProjectTest, AxisLandsOnTheCentreWithTiesToEven) {
 }
 
 TEST(ProjectTest, RightAngleFromTheAxisIsRejected) {
-  ResetProjected();
-  Project(AxisCamera(true, 12), {0, 0, 1}, false);
-  EXPECT_FALSE(ProjectedVisible);
-  EXPECT_EQ(ProjectedX, kSentinel);
-  EXPECT_EQ(ProjectedY, kSentinel);
+  for (const bool linear : {true, false}) {  // the fish-eye lens would put it on the film
+    ResetProjected();
+    Project(AxisCamera(linear, 12), {0.866L, 0, 0.5L}, true);
+    EXPECT_FALSE(ProjectedVisible) << linear;
+    EXPECT_EQ(ProjectedX, kSentinel) << linear;
+    EXPECT_EQ(ProjectedY, kSentinel) << linear;
+  }
 
   ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
   ResetProjected();

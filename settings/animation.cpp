@@ -1,0 +1,112 @@
+#include "settings/animation.h"
+
+#include "screen/crt.h"
+#include "screen/dos.h"
+#include "settings/date_arithmetic.h"
+#include "settings/panel.h"
+#include "settings/settings.h"
+#include "shell/key_reader.h"
+#include "sky/draw_sky.h"
+
+namespace {
+
+constexpr int32_t kFirstYear = -9999;
+constexpr int32_t kLastYear = 99999;
+constexpr int16_t kPagingColour = 3;
+constexpr int16_t kRealDrawingColour = 1;
+constexpr int16_t kRealWaitingColour = 2;
+constexpr int16_t kReadyColour = 2;
+constexpr int kMillisecondsPerMinute = 60000;
+
+struct ClockReading {
+  int32_t year;
+  int16_t month, day, hour, minute;
+  int ms_to_next_minute;
+};
+
+ClockReading ReadClock() {
+  uint16_t year, month, day, day_of_week, hour, minute, second, hundredths;
+  GetDate(year, month, day, day_of_week);
+  GetTime(hour, minute, second, hundredths);
+  const int ms_into_minute = second * 1000 + hundredths * 10;
+  return {static_cast<int32_t>(year),   static_cast<int16_t>(month),
+          static_cast<int16_t>(day),    static_cast<int16_t>(hour),
+          static_cast<int16_t>(minute), kMillisecondsPerMinute - ms_into_minute};
+}
+
+bool SettingsShowClock(const ClockReading& clock) {
+  return clock.minute == Settings.Minute && clock.hour == Settings.Hour &&
+         clock.day == Settings.Day && clock.month == Settings.Month && clock.year == Settings.Year;
+}
+
+void CopyClockToSettings(const ClockReading& clock) {
+  Settings.Year = clock.year;
+  Settings.Month = clock.month;
+  Settings.Day = clock.day;
+  Settings.Hour = clock.hour;
+  Settings.Minute = clock.minute;
+}
+
+void DrawRealTimePicture() {
+  WriteStatus("real   ", kRealDrawingColour);
+  DrawSky();
+  RefreshDateTimeCells();
+  WriteStatus("real   ", kRealWaitingColour);
+}
+
+void BackToLatitudeField() {
+  CurrentField = 1;
+  KeyCode = kKeyShiftTab;
+}
+
+}  // namespace
+
+void RunAutomaticSteps() {
+  bool stop = false;
+  while (!stop) {
+    const DateTime next =
+        AddDateTime({Settings.Year, Settings.Month, Settings.Day, Settings.Hour, Settings.Minute},
+                    {Settings.StepYears, Settings.StepMonths, Settings.StepDays, Settings.StepHours,
+                     Settings.StepMinutes});
+    if (next.year > kLastYear || next.year < kFirstYear) {
+      stop = true;
+      continue;
+    }
+    Settings.Year = next.year;
+    Settings.Month = next.month;
+    Settings.Day = next.day;
+    Settings.Hour = next.hour;
+    Settings.Minute = next.minute;
+    WriteStatus("paging ", kPagingColour);
+    DrawSky();
+    if (KeyPressed()) {
+      int16_t key = 0;
+      ReadKeyCode(key);
+      stop = true;
+    }
+    RefreshDateTimeCells();
+  }
+  BackToLatitudeField();
+}
+
+// Follows the clock: a new picture at every new minute. Between minutes the program sleeps in
+// the key wait until the next minute is due, so a key still ends the mode at once.
+void RunRealTime() {
+  CopyClockToSettings(ReadClock());
+  DrawRealTimePicture();
+  for (;;) {
+    const ClockReading clock = ReadClock();
+    if (SettingsShowClock(clock)) {
+      if (WaitForKey(clock.ms_to_next_minute)) break;
+      continue;
+    }
+    if (KeyPressed()) break;
+    CopyClockToSettings(clock);
+    DrawRealTimePicture();
+    if (KeyPressed()) break;
+  }
+  WriteStatus("ready  ", kReadyColour);
+  int16_t key = 0;
+  ReadKeyCode(key);
+  BackToLatitudeField();
+}

@@ -1,0 +1,20 @@
+// Date and time steps of the automatic animation. Leap years follow the Julian rule for all
+// years, with negative years counted BC.
+#pragma once
+
+#include <cstdint>
+
+struct DateTime {
+  int32_t year;
+  int16_t month, day, hour, minute;
+};
+
+struct DateTimeStep {
+  int32_t years;
+  int16_t months, days, hours, minutes;
+};
+
+// The length of the month in days, 28..31; month 0 is December of the year before.
+int16_t DaysInMonth(int16_t month, int32_t year);
+// The date and time one step later. The year 0 is skipped in both directions.
+DateTime AddDateTime(DateTime start, DateTimeStep step);
