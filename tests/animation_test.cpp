@@ -1,0 +1,120 @@
+// Date steps, automatic steps and real-time mode.
+#include "settings/animation.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics_fixture.h"
+#include "screen_reading.h"
+#include "settings/date_arithmetic.h"
+#include "settings/settings.h"
+#include "shell/key_reader.h"
+
+namespace {
+
+TEST(DateArithmeticTest, StepsAndCarries) {
+  struct Case {
+    DateTime start;
+    DateTimeStep step;
+    DateTime expected;
+  } cases[] = {
+      {{2025, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {2026, 1, 1, 0, 0}},  // year end
+      {{2024, 3, 1, 10, 0}, {0, 0, -1, 0, 0}, {2024, 2, 29, 10, 0}},  // leap day
+      {{2025, 3, 1, 10, 0}, {0, 0, -1, 0, 0}, {2025, 2, 28, 10, 0}},
+      {{2025, 1, 1, 10, 0}, {0, 0, -1, 0, 0}, {2024, 12, 31, 10, 0}},  // borrowed December
+      {{2025, 1, 31, 0, 0}, {0, 1, 0, 0, 0}, {2025, 2, 28, 0, 0}},     // day limit last
+      {{2024, 2, 29, 0, 0}, {1, 0, 0, 0, 0}, {2025, 2, 28, 0, 0}},
+      {{2028, 2, 29, 0, 0}, {4, 0, 0, 0, 0}, {2032, 2, 29, 0, 0}},
+      {{1900, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {1900, 2, 29, 0, 0}},  // Julian rule throughout
+      {{-5, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {-5, 2, 29, 0, 0}},      // -5 is a leap year
+      {{-2, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {-2, 3, 1, 0, 0}},
+      {{1, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 1, 0, 0}},  // no year 0 going back
+      {{-1, 6, 1, 0, 0}, {-2, 0, 0, 0, 0}, {-3, 6, 1, 0, 0}},
+      {{-1, 6, 1, 0, 0}, {1, 0, 0, 0, 0}, {1, 6, 1, 0, 0}},  // nor going forward
+      {{-2, 6, 1, 0, 0}, {5, 0, 0, 0, 0}, {4, 6, 1, 0, 0}},
+      {{2025, 5, 10, 10, 0}, {0, 0, 0, 99, 0}, {2025, 5, 14, 13, 0}},  // 4 days 3 hours
+      {{2025, 5, 10, 0, 5}, {0, 0, 0, 0, -9}, {2025, 5, 9, 23, 56}},
+      {{2025, 1, 15, 0, 0}, {0, -1, 0, 0, 0}, {2024, 12, 15, 0, 0}},
+      {{2025, 11, 15, 0, 0}, {0, 99, 0, 0, 0}, {2034, 2, 15, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const DateTime r = AddDateTime(c.start, c.step);
+    SCOPED_TRACE(testing::Message() << c.start.day << "/" << c.start.month << "/" << c.start.year);
+    EXPECT_EQ(r.year, c.expected.year);
+    EXPECT_EQ(r.month, c.expected.month);
+    EXPECT_EQ(r.day, c.expected.day);
+    EXPECT_EQ(r.hour, c.expected.hour);
+    EXPECT_EQ(r.minute, c.expected.minute);
+  }
+}
+
+TEST(DateArithmeticTest, MonthLengths) {
+  EXPECT_EQ(DaysInMonth(0, 2025), 31) << "December before January";
+  EXPECT_EQ(DaysInMonth(4, 2025), 30);
+  EXPECT_EQ(DaysInMonth(2, 0), 29);
+  EXPECT_EQ(DaysInMonth(2, -1), 29);
+  EXPECT_EQ(DaysInMonth(2, -101), 29) << "no century rule here, unlike the day count";
+  EXPECT_EQ(DaysInMonth(2, -3), 28);
+  EXPECT_EQ(DaysInMonth(2, 2100), 29);
+}
+
+class AnimationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend_.SetClock(2025, 6, 21, 12, 0, 30);
+    StartGraphicsScreen(backend_, 3, 1);  // two pages: the animation fields exist
+  }
+  HeadlessBackend backend_;
+};
+
+TEST_F(AnimationTest, AutomaticStepsStopOnAKeyAfterThePictureBeingDrawn) {
+  Settings.StepMinutes = 10;
+  backend_.Idle(2).Type("x");  // the third poll finds the key
+  RunAutomaticSteps();
+  EXPECT_EQ(PageCounter, 3);
+  EXPECT_EQ(Settings.Hour, 12);
+  EXPECT_EQ(Settings.Minute, 30);
+  EXPECT_EQ(CellText(23, 46, 50), "12:30") << "the panel shows the last picture's time";
+  EXPECT_EQ(CellText(23, 74, 80), "ready  ");
+  EXPECT_EQ(KeyCode, kKeyShiftTab);
+  EXPECT_EQ(CurrentField, 1);
+  EXPECT_TRUE(backend_.ScriptDone()) << "the key is consumed";
+}
+
+TEST_F(AnimationTest, AutomaticStepsStopBeforeLeavingTheYears) {
+  struct Case {
+    int32_t year, step_years, pictures, last_year;
+  } cases[] = {{2025, 9999, 9, 2025 + 9 * 9999}, {99999, 1, 0, 99999}, {-9990, -9, 1, -9999}};
+  for (const Case& c : cases) {
+    SetUp();
+    Settings.Year = c.year;
+    Settings.StepYears = c.step_years;
+    backend_.Idle(20);
+    RunAutomaticSteps();
+    EXPECT_EQ(PageCounter, c.pictures) << c.year;
+    EXPECT_EQ(Settings.Year, c.last_year);
+    EXPECT_EQ(KeyCode, kKeyShiftTab);
+  }
+}
+
+TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
+  Settings.Day = 1;
+  Settings.Month = 1;
+  Settings.Year = 1000;
+  int real_status_seen = 0;
+  backend_.on_present = [&] {
+    if (CellText(23, 74, 80) == "real   " && CellColour(74, 23) == 2) ++real_status_seen;
+  };
+  backend_.Idle(2).Type("x");  // 12:00:30 waits into 12:01, which is drawn; then a key
+  RunRealTime();
+  EXPECT_EQ(PageCounter, 2) << "12:00 and 12:01";
+  EXPECT_EQ(Settings.Year, 2025) << "the typed date is replaced by the clock's";
+  EXPECT_EQ(Settings.Day, 21);
+  EXPECT_EQ(Settings.Minute, 1);
+  EXPECT_EQ(CellText(23, 27, 50), "21/06/2025    time 12:01");
+  EXPECT_GT(real_status_seen, 0) << "waiting shows \"real\" in green";
+  EXPECT_EQ(CellText(23, 74, 80), "ready  ");
+  EXPECT_EQ(KeyCode, kKeyShiftTab);
+  EXPECT_TRUE(backend_.ScriptDone());
+}
+
+}  // namespace
