@@ -16,7 +16,9 @@
 #include "shell/program.h"
 #include "shell/sky_cursor.h"
 #include "shell/text_screens.h"
+#include "sky/camera.h"
 #include "sky/colour.h"
+#include "sky/star_catalogue.h"
 
 namespace {
 
@@ -326,6 +328,34 @@ TEST(TextScreensTest, ClosingScreenLayout) {
   EXPECT_EQ(ConsoleRow(25).substr(0, 50), "                            Press any key to exit.");
   EXPECT_EQ(Video.text_column, 80);
   EXPECT_EQ(Video.text_row, 25);
+}
+
+// Type a place, a date and a time, draw, and find the bright stars where the camera puts them.
+TEST(ProgramTest, TypedSettingsAreDrawn) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 6, 21, 23, 5);
+  SetBackend(&backend);
+  backend.Type("2 ");                           // VGA, leave the help screen
+  backend.Type("40 \t15\t08\t1990 \t21\t30D");  // latitude, day, month, year, hour, minute
+  backend.Then([] {
+    EXPECT_EQ(Settings.Latitude, 40);
+    EXPECT_EQ(Settings.Year, 1990);
+    EXPECT_EQ(Settings.Minute, 30);
+    EXPECT_EQ(CellText(23, 74, 80), "ready  ");
+    const ProjectionCamera camera = CurrentCamera();
+    int bright_seen = 0;
+    for (int i = 1; i <= StarCount; ++i) {
+      if (StarCatalogue[i].magnitude100 >= 100) continue;
+      Project(camera, StarDirection(i), false);
+      if (!ProjectedVisible) continue;
+      ++bright_seen;
+      EXPECT_EQ(VisiblePixel(ProjectedX, ProjectedY), 15) << "star " << i;
+      EXPECT_EQ(VisiblePixel(ProjectedX + 1, ProjectedY + 1), 15) << "star " << i;
+    }
+    EXPECT_GE(bright_seen, 3) << "the summer sky in the south has several";
+  });
+  backend.Extended(kScanEnd).Type("xy");
+  EXPECT_EQ(RunProgram(), kExitNormal);
 }
 
 }  // namespace
