@@ -9,7 +9,7 @@ namespace {
 
 constexpr long double kReferenceWidth = 640;
 constexpr long double kReferenceHeight = 480;
-constexpr long double kCrossOffset = 3;  // reference pixels from block corner to cross centre
+constexpr long double kCrossOffset = 3;    // reference pixels from block corner to cross centre
 constexpr long double kFarther = 1.0E30L;  // farther than any entry, invisible ones included
 
 long double Square(long double x) {
@@ -30,9 +30,9 @@ int16_t NearestConstellation(int16_t cursor_x, int16_t cursor_y) {
     const long double x = entry.screenX;
     const long double y = entry.screenY;
     const long double distance =
-        x == InvisibleMark ? InvisibleMark
-                           : std::sqrt(Square((reference_y - y) / scale_y) +
-                                       Square((reference_x - x) / scale_x));
+        x == InvisibleMark
+            ? InvisibleMark
+            : std::sqrt(Square((reference_y - y) / scale_y) + Square((reference_x - x) / scale_x));
     if (distance < best) {
       best = distance;
       chosen = entry.constellation;

@@ -11,10 +11,10 @@ constexpr int16_t kLetterSize = 8;  // pixel width and height of a letter's glyp
 
 // One lettered star of the highlighted constellation that was drawn and has room for a letter.
 struct StarLetter {
-  int16_t x;          // pixel of the star
+  int16_t x;  // pixel of the star
   int16_t y;
-  uint8_t letter;     // code page 437 character
-  SavedImage saved;   // block (x+1, y+1)-(x+8, y+8) as it was before the letter was drawn
+  uint8_t letter;    // code page 437 character
+  SavedImage saved;  // block (x+1, y+1)-(x+8, y+8) as it was before the letter was drawn
 };
 
 // In catalogue order.

@@ -1,5 +1,8 @@
 #include "shell/program_state.h"
 
+#include "astro/frames.h"
+#include "astro/projection.h"
+#include "astro/time_scale.h"
 #include "screen/backend.h"
 #include "screen/video.h"
 #include "settings/panel.h"
@@ -7,6 +10,7 @@
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
+#include "sky/screen_stars.h"
 
 namespace {
 
@@ -37,4 +41,9 @@ void ResetProgramState() {
   PanelRow25.clear();
   CursorX = CursorY = CursorHeight = 0;
   CursorBackground = SavedImage{};
+  ScreenStarTable = ScreenStarArray{};
+  SiderealDayCount = EarthAngle = 0.0L;
+  Zenith = NorthPoint = EastPoint = ViewHorizontal = ViewAxis = SkyVector{};
+  ProjectedX = ProjectedY = 0;
+  ProjectedVisible = false;
 }
