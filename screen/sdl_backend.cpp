@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "screen/fit.h"
@@ -27,11 +29,25 @@ uint32_t ToArgb(const Rgb63& c) {
   return 0xFF000000u | (scale(c.r) << 16) | (scale(c.g) << 8) | scale(c.b);
 }
 
+// SDL falls back to an invisible video driver when there is no display; a window there could
+// never be seen or answered, unless that driver was asked for by name.
+bool HasRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 bool SdlBackend::Open(std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  if (!HasRealDisplay()) {
+    error = "no display available";
+    SDL_Quit();
     return false;
   }
   SDL_Rect usable{0, 0, 1280, 960};

@@ -7,6 +7,13 @@ binary=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Without a display the program says why on standard error and ends with exit code 2.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 20 "$binary" 2>"$work/no_display" ||
+  status=$?
+grep -q "^Graphics error: " "$work/no_display" || { echo "no error line without a display" >&2; exit 1; }
+[ "$status" -eq 2 ] || { echo "exit code $status without a display" >&2; exit 1; }
+
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 binary=$1
