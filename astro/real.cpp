@@ -1,22 +1,55 @@
 #include "astro/real.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace {
 constexpr int kSignificantBits = 40;
 // The format's exponent byte: 1..255 with bias 129, so values lie in [2^-128, 2^127).
 constexpr int kMinExponent = -127;  // frexp exponent of the smallest normal value 2^-128
 constexpr int kMaxExponent = 127;   // frexp exponent of values just below 2^127
+
+// The rounding works on the bits of the x87 extended format: a 64-bit significand with an
+// explicit leading bit, then 15 exponent bits and the sign. Library calls (frexp, ldexp) would
+// cost several times more, and every stored Real passes through here.
+static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended long double expected");
+constexpr int kDroppedBits = 64 - kSignificantBits;
+constexpr uint64_t kHalfDropped = uint64_t{1} << (kDroppedBits - 1);
+constexpr uint64_t kDroppedMask = (kHalfDropped << 1) - 1;
+constexpr uint64_t kCarried = uint64_t{1} << kSignificantBits;  // rounding carried out of 40 bits
+constexpr uint16_t kExtendedExponentMask = 0x7FFF;
+constexpr uint16_t kExtendedSignMask = 0x8000;
+constexpr int kExtendedBias = 16382;  // biased exponent minus this = frexp exponent
+constexpr int kDoubleBias = 1022;     // frexp exponent plus this = biased double exponent
+constexpr int kDoubleFractionBits = 52;
+constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 1;
 }  // namespace
 
 long double RoundToReal48(long double x) {
-  if (x == 0.0L || !std::isfinite(x)) return x;
-  int exponent = 0;
-  const long double fraction = std::frexp(x, &exponent);  // |fraction| in [0.5, 1)
-  long double rounded = std::rint(std::ldexp(fraction, kSignificantBits));
-  if (std::fabs(rounded) == std::ldexp(1.0L, kSignificantBits)) {
-    rounded /= 2;
+  uint64_t significand = 0;
+  uint16_t signExponent = 0;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof signExponent);
+  const int biased = signExponent & kExtendedExponentMask;
+  if (biased == kExtendedExponentMask || (biased == 0 && significand == 0)) return x;  // inf, 0
+  int exponent = biased - kExtendedBias;
+  const uint64_t dropped = significand & kDroppedMask;
+  uint64_t kept = significand >> kDroppedBits;  // leading bit at bit 39
+  if (dropped > kHalfDropped || (dropped == kHalfDropped && (kept & 1) != 0)) ++kept;
+  if (kept == kCarried) {
+    kept >>= 1;
     ++exponent;
   }
-  if (exponent < kMinExponent) return 0.0L;
-  if (exponent > kMaxExponent) return std::copysign(HUGE_VALL, x);
-  return std::ldexp(rounded, exponent - kSignificantBits);
+  if (exponent < kMinExponent) return 0.0L;  // also every extended subnormal
+  const bool negative = (signExponent & kExtendedSignMask) != 0;
+  if (exponent > kMaxExponent) return negative ? -HUGE_VALL : HUGE_VALL;
+  // 40 significant bits and this exponent range fit a double exactly.
+  const uint64_t bits =
+      (uint64_t{negative} << 63) |
+      (static_cast<uint64_t>(exponent + kDoubleBias) << kDoubleFractionBits) |
+      ((kept << (kDoubleFractionBits - kSignificantBits + 1)) & kDoubleFractionMask);
+  return std::bit_cast<double>(bits);
 }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/graphics_fixture.h"
 #include "sky/draw_sky.h"
 #include "sky/star_catalogue.h"
+#include "tests/graphics_fixture.h"
 
 namespace {
 
@@ -35,10 +35,13 @@ void BM_DrawSkyTwoPages(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSkyTwoPages);
 
-// The reference: one long double sine, cosine and arc tangent per catalogue star.
+// The reference: one long double sine, cosine and arc tangent per catalogue star, of the
+// polar angles of directions spread evenly over the sphere.
 void BM_SinCosAtanPerStar(benchmark::State& state) {
   std::vector<long double> angles;
-  for (int i = 0; i < StarCount; ++i) angles.push_back(0.001L + 3.14L * i / StarCount);
+  for (int i = 0; i < StarCount; ++i) {
+    angles.push_back(std::acos(1 - (2 * i + 1) / static_cast<long double>(StarCount)));
+  }
   for (auto _ : state) {
     for (const long double angle : angles) {
       benchmark::DoNotOptimize(std::sin(angle));

@@ -34,6 +34,36 @@ void Plot(int x, int y, uint8_t colour) {
   if (Video.active_page == Video.visual_page) Video.dirty = true;
 }
 
+// Whether the 8 x 8 glyph box with its top left at (x, y) lies wholly inside the clip.
+bool GlyphInClip(int x, int y) {
+  return InClip(x, y) && InClip(x + kGlyphSize - 1, y + kGlyphSize - 1);
+}
+
+// Sets the glyph's pixels as DrawGlyphClipped would, without testing each one: on two-page
+// displays every drawing writes the whole panel again.
+void DrawGlyphUnclipped(const uint8_t (&glyph)[kGlyphSize], int x, int y, uint8_t colour) {
+  bool drawn = false;
+  for (int row = 0; row < kGlyphSize; ++row) {
+    uint8_t* line = ActiveBuffer().data() + static_cast<size_t>(y + row) * Video.mode.width + x;
+    for (int column = 0; column < kGlyphSize; ++column) {
+      if (glyph[row] & (0x80 >> column)) {
+        line[column] = colour;
+        drawn = true;
+      }
+    }
+  }
+  if (drawn && Video.active_page == Video.visual_page) Video.dirty = true;
+}
+
+// Sets those of the glyph's pixels that lie inside the clip.
+void DrawGlyphClipped(const uint8_t (&glyph)[kGlyphSize], int x, int y, uint8_t colour) {
+  for (int row = 0; row < kGlyphSize; ++row) {
+    for (int column = 0; column < kGlyphSize; ++column) {
+      if (glyph[row] & (0x80 >> column)) Plot(x + column, y + row, colour);
+    }
+  }
+}
+
 uint8_t MaskColour(int colour) {
   return static_cast<uint8_t>(colour & Video.mode.max_colour);
 }
@@ -271,12 +301,10 @@ int16_t GetY() {
 void OutText(const std::string& text) {
   for (const char c : text) {
     const auto& glyph = Font8x8[static_cast<uint8_t>(c)];
-    for (int row = 0; row < kGlyphSize; ++row) {
-      for (int column = 0; column < kGlyphSize; ++column) {
-        if (glyph[row] & (0x80 >> column)) {
-          Plot(Video.cursor_x + column, Video.cursor_y + row, Video.colour);
-        }
-      }
+    if (GlyphInClip(Video.cursor_x, Video.cursor_y)) {
+      DrawGlyphUnclipped(glyph, Video.cursor_x, Video.cursor_y, Video.colour);
+    } else {
+      DrawGlyphClipped(glyph, Video.cursor_x, Video.cursor_y, Video.colour);
     }
     Video.cursor_x = static_cast<int16_t>(Video.cursor_x + kGlyphSize);
   }

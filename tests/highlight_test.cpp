@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,10 @@ std::string Differences(const Page& expected, const Page& actual) {
   for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
     if (expected[i] == actual[i]) continue;
     if (count++ == 0) {
-      first = "(" + std::to_string(i % ScreenWidth) + ", " + std::to_string(i / ScreenWidth) +
-              ") is " + std::to_string(actual[i]) + ", not " + std::to_string(expected[i]);
+      std::ostringstream where;  // a stream: g++ 12 warns wrongly on chained string sums at -O3
+      where << "(" << i % ScreenWidth << ", " << i / ScreenWidth << ") is " << int{actual[i]}
+            << ", not " << int{expected[i]};
+      first = where.str();
     }
   }
   return count == 0 ? "" : first + "; " + std::to_string(count) + " pixels differ";
