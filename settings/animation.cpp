@@ -1,7 +1,7 @@
 #include "settings/animation.h"
 
 #include "screen/crt.h"
-#include "screen/dos.h"
+#include "screen/clock.h"
 #include "settings/date_arithmetic.h"
 #include "settings/panel.h"
 #include "settings/settings.h"

@@ -7,7 +7,7 @@
 #include "astro/vectors.h"
 #include "screen/backend.h"
 #include "screen/crt.h"
-#include "screen/dos.h"
+#include "screen/clock.h"
 #include "screen/graph.h"
 #include "screen/modes.h"
 #include "settings/settings.h"

@@ -1,4 +1,4 @@
-#include "screen/dos.h"
+#include "screen/clock.h"
 
 #include "screen/backend.h"
 
