@@ -30,10 +30,6 @@ std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
-
-void WriteWhole(const std::string& row_text, int16_t row) {
-  WriteCells(row_text, 1, static_cast<int16_t>(row_text.size()), 1, row);
-}
 }  // namespace
 
 void MoveToCell(int16_t column, int16_t row) {
@@ -85,9 +81,19 @@ void DrawSettingsPanel() {
   PanelRow23 = BuildRow23();
   WriteCells(PanelRow23, 1, 77, 1, 23);
   PanelRow24 = CameraRowTemplate;
-  WriteWhole(PanelRow24, 24);
+  WritePanelRow(PanelRow24, 24);
   PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
-  WriteWhole(PanelRow25, 25);
+  WritePanelRow(PanelRow25, 25);
+}
+
+void WritePanelRow(const std::string& row_text, int16_t row) {
+  WriteCells(row_text, 1, static_cast<int16_t>(row_text.size()), 1, row);
+}
+
+void WritePanelRows() {
+  WritePanelRow(PanelRow23, 23);
+  WritePanelRow(PanelRow24, 24);
+  WritePanelRow(PanelRow25, 25);
 }
 
 void RefreshDateTimeCells() {

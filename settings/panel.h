@@ -37,6 +37,9 @@ std::string RealPadText5(Real x);
 // Row 23 from the date and time of the settings, with the template latitude and focus texts.
 std::string BuildRow23();
 void DrawSettingsPanel();
+// Writes one panel row, or all three, in full from the row strings in the current colour.
+void WritePanelRow(const std::string& row_text, int16_t row);
+void WritePanelRows();
 void RefreshDateTimeCells();
 // Writes a status word (seven characters) in the given colour.
 void WriteStatus(const std::string& word, int16_t colour);

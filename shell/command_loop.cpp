@@ -21,8 +21,7 @@ void Draw() {
   } else if (Settings.AutomaticSteps) {
     RunAutomaticSteps();
   } else {
-    SetDrawColour(kDrawingColour);
-    WriteCells("drawing", 1, 7, kStatusColumn, kStatusRow);
+    WriteStatus("drawing", kDrawingColour);
     DrawSky();
   }
   PlaceCursor();
@@ -80,18 +79,13 @@ void CommandLoop() {
 
 void RemoveLines() {
   const int16_t colour = GetColor();
-  auto write_rows = [] {
-    WriteCells(PanelRow23, 1, static_cast<int16_t>(PanelRow23.size()), 1, 23);
-    WriteCells(PanelRow24, 1, static_cast<int16_t>(PanelRow24.size()), 1, 24);
-    WriteCells(PanelRow25, 1, static_cast<int16_t>(PanelRow25.size()), 1, 25);
-  };
   SetDrawColour(0);
-  write_rows();
+  WritePanelRows();
   do {
     ReadKeyCode(KeyCode);
   } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
   SetDrawColour(7);
-  write_rows();
+  WritePanelRows();
   KeyCode = kKeyShiftTab;
   CurrentField = 1;
   SetDrawColour(colour);

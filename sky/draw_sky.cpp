@@ -32,10 +32,6 @@ int16_t MaxY() {
   return static_cast<int16_t>(ScreenHeight - 1);
 }
 
-void WriteWholeRow(const std::string& text, int16_t row) {
-  WriteCells(text, 1, static_cast<int16_t>(text.size()), 1, row);
-}
-
 void ClearPicture() {
   if (!PagingAvailable) {
     SetViewPort(0, 0, MaxX(), static_cast<int16_t>(ScreenHeight - 3 * CellHeight - 1), true);
@@ -47,9 +43,7 @@ void ClearPicture() {
   SetViewPort(0, 0, MaxX(), MaxY(), true);
   ClearViewPort();
   SetDefaultColour();
-  WriteWholeRow(PanelRow23, 23);
-  WriteWholeRow(PanelRow24, 24);
-  WriteWholeRow(PanelRow25, 25);
+  WritePanelRows();
 }
 
 void ComputeFrames() {
