@@ -1,10 +1,10 @@
 #include "settings/animation.h"
 
 #include "screen/crt.h"
-#include "screen/clock.h"
 #include "settings/date_arithmetic.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/system_clock.h"
 #include "shell/key_reader.h"
 #include "sky/draw_sky.h"
 
@@ -16,36 +16,6 @@ constexpr int16_t kPagingColour = 3;
 constexpr int16_t kRealDrawingColour = 1;
 constexpr int16_t kRealWaitingColour = 2;
 constexpr int16_t kReadyColour = 2;
-constexpr int kMillisecondsPerMinute = 60000;
-
-struct ClockReading {
-  int32_t year;
-  int16_t month, day, hour, minute;
-  int ms_to_next_minute;
-};
-
-ClockReading ReadClock() {
-  uint16_t year, month, day, day_of_week, hour, minute, second, hundredths;
-  GetDate(year, month, day, day_of_week);
-  GetTime(hour, minute, second, hundredths);
-  const int ms_into_minute = second * 1000 + hundredths * 10;
-  return {static_cast<int32_t>(year),   static_cast<int16_t>(month),
-          static_cast<int16_t>(day),    static_cast<int16_t>(hour),
-          static_cast<int16_t>(minute), kMillisecondsPerMinute - ms_into_minute};
-}
-
-bool SettingsShowClock(const ClockReading& clock) {
-  return clock.minute == Settings.Minute && clock.hour == Settings.Hour &&
-         clock.day == Settings.Day && clock.month == Settings.Month && clock.year == Settings.Year;
-}
-
-void CopyClockToSettings(const ClockReading& clock) {
-  Settings.Year = clock.year;
-  Settings.Month = clock.month;
-  Settings.Day = clock.day;
-  Settings.Hour = clock.hour;
-  Settings.Minute = clock.minute;
-}
 
 void DrawRealTimePicture() {
   WriteStatus("real   ", kRealDrawingColour);

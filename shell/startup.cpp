@@ -7,10 +7,10 @@
 #include "astro/vectors.h"
 #include "screen/backend.h"
 #include "screen/crt.h"
-#include "screen/clock.h"
 #include "screen/graph.h"
 #include "screen/modes.h"
 #include "settings/settings.h"
+#include "settings/system_clock.h"
 #include "shell/display.h"
 #include "shell/exit_codes.h"
 #include "shell/key_reader.h"
@@ -41,14 +41,7 @@ constexpr int16_t kTitleColumn = 20;
 }  // namespace
 
 void InitialSettings() {
-  uint16_t year, month, day, day_of_week, hour, minute, second, hundredths;
-  GetDate(year, month, day, day_of_week);
-  GetTime(hour, minute, second, hundredths);
-  Settings.Day = static_cast<int16_t>(day);
-  Settings.Month = static_cast<int16_t>(month);
-  Settings.Year = static_cast<int32_t>(year);
-  Settings.Hour = static_cast<int16_t>(hour);
-  Settings.Minute = static_cast<int16_t>(minute);
+  CopyClockToSettings(ReadClock());
   Settings.Latitude = 52;
   Settings.Focus = 12.0L;
   Settings.ViewDirection = 180.0L;
