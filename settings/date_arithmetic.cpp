@@ -6,10 +6,6 @@ bool IsLeapYear(int32_t year) {
   return year >= 0 ? year % 4 == 0 : (year + 1) % 4 == 0;
 }
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-constexpr int kMonthsPerYear = 12;
-
 }  // namespace
 
 int16_t DaysInMonth(int16_t month, int32_t year) {
@@ -22,7 +18,7 @@ int16_t DaysInMonth(int16_t month, int32_t year) {
     case 2:
       return IsLeapYear(year) ? 29 : 28;
     default:
-      return 31;
+      return kDaysInLongestMonth;
   }
 }
 

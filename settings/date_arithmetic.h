@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kDaysInLongestMonth = 31;
+
 struct DateTime {
   int32_t year;
   int16_t month, day, hour, minute;

@@ -5,6 +5,7 @@
 
 #include "astro/vectors.h"
 #include "screen/graph.h"
+#include "settings/date_arithmetic.h"
 #include "settings/field_editor.h"
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
@@ -44,10 +45,6 @@ constexpr std::array<PanelField, kFullFieldCount> kPanelFields = {{
     {25, 79, 80},  // step minutes
 }};
 
-constexpr int32_t kDaysInLongestMonth = 31;
-constexpr int32_t kMonthsPerYear = 12;
-constexpr int32_t kHoursPerDay = 24;
-constexpr int32_t kMinutesPerHour = 60;
 constexpr int16_t kTwoDigits = 2;
 
 std::string& RowText(int16_t row) {
