@@ -29,7 +29,8 @@ bool LetterFits(int16_t x, int16_t y) {
 // in their highlight class, listing those that have a letter with room for it.
 void HighlightStars(int first_star, int16_t chosen, StarLetterList& letters) {
   const ProjectionCamera camera = CurrentCamera();
-  for (int i = first_star; i <= LastStarOfRun(first_star, chosen); ++i) {
+  const int last_star = LastStarOfRun(first_star, chosen);
+  for (int i = first_star; i <= last_star; ++i) {
     const StarRecord& star = StarCatalogue[i];
     Project(camera, StarDirection(i), false);
     if (!ProjectedVisible) continue;
@@ -43,7 +44,8 @@ void HighlightStars(int first_star, int16_t chosen, StarLetterList& letters) {
 // Draws the constellation's stars again in their normal class, as the drawing pass does.
 void RepaintStars(int first_star, int16_t chosen) {
   const ProjectionCamera camera = CurrentCamera();
-  for (int i = first_star; i <= LastStarOfRun(first_star, chosen); ++i) {
+  const int last_star = LastStarOfRun(first_star, chosen);
+  for (int i = first_star; i <= last_star; ++i) {
     Project(camera, StarDirection(i), false);
     if (ProjectedVisible) {
       DrawStar(ProjectedX, ProjectedY, StarClassOf(StarCatalogue[i].magnitude100));

@@ -19,6 +19,11 @@ std::vector<uint8_t>& ActiveBuffer() {
   return Video.pages[Video.active_page];
 }
 
+// Drawing on the page being shown needs a new present.
+void MarkChangedIfVisible() {
+  if (Video.active_page == Video.visual_page) Video.dirty = true;
+}
+
 bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < Video.mode.width && y < Video.mode.height;
 }
@@ -31,7 +36,7 @@ bool InClip(int x, int y) {
 void Plot(int x, int y, uint8_t colour) {
   if (!InClip(x, y)) return;
   ActiveBuffer()[static_cast<size_t>(y) * Video.mode.width + x] = colour;
-  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  MarkChangedIfVisible();
 }
 
 // Whether the 8 x 8 glyph box with its top left at (x, y) lies wholly inside the clip.
@@ -52,7 +57,7 @@ void DrawGlyphUnclipped(const uint8_t (&glyph)[kGlyphSize], int x, int y, uint8_
       }
     }
   }
-  if (drawn && Video.active_page == Video.visual_page) Video.dirty = true;
+  if (drawn) MarkChangedIfVisible();
 }
 
 // Sets those of the glyph's pixels that lie inside the clip.
@@ -214,13 +219,13 @@ void ClearViewPort() {
     auto row = ActiveBuffer().begin() + static_cast<std::ptrdiff_t>(y) * Video.mode.width;
     std::fill(row + left, row + right + 1, 0);
   }
-  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  MarkChangedIfVisible();
   MoveTo(0, 0);
 }
 
 void ClearDevice() {
   std::fill(ActiveBuffer().begin(), ActiveBuffer().end(), 0);
-  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  MarkChangedIfVisible();
   MoveTo(0, 0);
 }
 
@@ -344,5 +349,5 @@ void PutImage(int16_t x, int16_t y, const SavedImage& image, int16_t /*op*/) {
           image.pixels[static_cast<size_t>(row) * image.width + column];
     }
   }
-  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  MarkChangedIfVisible();
 }
