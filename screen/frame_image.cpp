@@ -11,7 +11,6 @@ namespace {
 constexpr int kCursorFirstLine = 14;  // the console cursor is an underline in the cell's foot
 constexpr int kAspectW = 4;
 constexpr int kAspectH = 3;
-constexpr int kFrameWidth = 640;
 
 uint32_t ToArgb(const Rgb63& c) {
   auto scale = [](uint8_t v) { return static_cast<uint32_t>(v * 255 / 63); };
@@ -61,7 +60,7 @@ void RenderFrame(FrameImage& image) {
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {
   FrameImage out;
-  out.width = kFrameWidth * scale;
+  out.width = kFourByThreeWidth * scale;
   out.height = out.width * kAspectH / kAspectW;
   out.argb.resize(static_cast<size_t>(out.width) * out.height);
   for (int y = 0; y < out.height; ++y) {

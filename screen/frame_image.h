@@ -18,6 +18,9 @@ constexpr int kConsoleCellHeight = 16;
 // Fills image with the visible page, or with the console when no graphics mode is shown.
 void RenderFrame(FrameImage& image);
 
+// Width of the 4:3 picture at scale 1.
+constexpr int kFourByThreeWidth = 640;
+
 // The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
 // source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).
 FrameImage FourByThree(const FrameImage& frame, int scale);

@@ -10,10 +10,12 @@
 #include "screen/frame_image.h"
 #include "screen/sdl_keys.h"
 #include "screen/video.h"
+#include "screen/window_picture.h"
 
 namespace {
 
 constexpr char kWindowTitle[] = "Zodivoro";
+constexpr Uint32 kPictureTitleMs = 2000;  // how long the title reports the picture key
 
 constexpr int kBellFrequencyHz = 800;
 constexpr int kBellDurationMs = 100;
@@ -179,6 +181,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
+      if (key.scancode == SDL_SCANCODE_F12 || key.scancode == SDL_SCANCODE_PRINTSCREEN) {
+        if (!event.key.repeat) SavePicture();
+        break;
+      }
       if (key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
         break;
@@ -198,14 +204,19 @@ void SdlBackend::WaitForInput(int timeout_ms) {
   while (KeyBufferEmpty()) {
     SDL_Event event;
     int got = 0;
-    if (timeout_ms < 0) {
-      got = SDL_WaitEvent(&event);
-    } else {
+    int wait_ms = -1;
+    if (timeout_ms >= 0) {
       const Uint32 elapsed = SDL_GetTicks() - start;
       if (elapsed >= static_cast<Uint32>(timeout_ms)) return;
-      got = SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms - elapsed));
+      wait_ms = static_cast<int>(timeout_ms - elapsed);
     }
+    if (title_reporting_) {
+      const int to_restore = static_cast<int>(title_restore_ms_ - SDL_GetTicks());
+      wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
+    }
+    got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
+    RestoreTitleWhenDue();
     if (window_changed_) Present();
   }
 }
@@ -213,7 +224,24 @@ void SdlBackend::WaitForInput(int timeout_ms) {
 void SdlBackend::PollInput() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  RestoreTitleWhenDue();
   if (window_changed_) Present();
+}
+
+void SdlBackend::SavePicture() {
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const int scale = std::max(1, PictureRect(out_w, out_h).w / kFourByThreeWidth);
+  SDL_SetWindowTitle(window_, SaveWindowPicture(scale).c_str());
+  title_restore_ms_ = SDL_GetTicks() + kPictureTitleMs;
+  title_reporting_ = true;
+}
+
+void SdlBackend::RestoreTitleWhenDue() {
+  if (!title_reporting_ || !SDL_TICKS_PASSED(SDL_GetTicks(), title_restore_ms_)) return;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+  title_reporting_ = false;
 }
 
 LocalTime SdlBackend::Now() {

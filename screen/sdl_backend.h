@@ -31,6 +31,9 @@ class SdlBackend : public Backend {
   void HandleEvent(const SDL_Event& event);
   void Render();
   void ToggleFullscreen();
+  // The picture key: saves what the window shows and reports it in the title for a while.
+  void SavePicture();
+  void RestoreTitleWhenDue();
   void OpenAudio();
 
   SDL_Window* window_ = nullptr;
@@ -46,4 +49,6 @@ class SdlBackend : public Backend {
   Uint32 last_present_ms_ = 0;
   Uint32 frame_interval_ms_ = 16;
   bool window_changed_ = true;
+  bool title_reporting_ = false;  // the title reports the picture key until title_restore_ms_
+  Uint32 title_restore_ms_ = 0;
 };
