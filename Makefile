@@ -15,3 +15,6 @@ test: build
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
+
+pictures: build
+	mkdir -p docs && ./build/docs_pictures docs
