@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "screen/frame_image.h"
@@ -16,7 +17,7 @@ constexpr char kPictureSuffix[] = ".png";
 
 bool IsFolder(const fs::path& path) {
   std::error_code error;
-  return !path.empty() && fs::is_directory(path, error);
+  return fs::is_directory(path, error);
 }
 
 fs::path FromEnvironment(const char* variable) {
@@ -24,13 +25,32 @@ fs::path FromEnvironment(const char* variable) {
   return value == nullptr ? fs::path() : fs::path(value);
 }
 
+// The picture folder the desktop's user-dirs.dirs names: a line XDG_PICTURES_DIR="$HOME/..."
+// or with an absolute path.
+fs::path FromUserDirs(const fs::path& home) {
+  fs::path config = FromEnvironment("XDG_CONFIG_HOME");
+  if (config.empty()) config = home / ".config";
+  std::ifstream file(config / "user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  const std::string home_prefix = "$HOME/";
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind(home_prefix, 0) == 0) return home / value.substr(home_prefix.size());
+    return value.rfind('/', 0) == 0 ? fs::path(value) : fs::path();
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string PictureFolder() {
-  const fs::path xdg = FromEnvironment("XDG_PICTURES_DIR");
-  if (IsFolder(xdg)) return xdg.string();
   const fs::path home = FromEnvironment("HOME");
-  if (!home.empty() && IsFolder(home / "Pictures")) return (home / "Pictures").string();
+  for (const fs::path& folder :
+       {FromEnvironment("XDG_PICTURES_DIR"), FromUserDirs(home), home / "Pictures"}) {
+    if (folder.is_absolute() && IsFolder(folder)) return folder.string();
+  }
   return ".";
 }
 

@@ -5,7 +5,8 @@
 #include <ctime>
 #include <string>
 
-// $XDG_PICTURES_DIR, else ~/Pictures, else the current folder: the first that is a folder.
+// $XDG_PICTURES_DIR, else the pictures folder of the desktop's user-dirs.dirs, else ~/Pictures,
+// else the current folder: the first that is an absolute path of a folder.
 std::string PictureFolder();
 
 // zodivoro-YYYYMMDD-HHMMSS.png for the local time; a number is added while that name exists
