@@ -72,6 +72,7 @@ void ShowField(uint8_t field, int16_t colour) {
   WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
 }
 
+// The Settings switch of a Y/N field.
 bool& SwitchOf(uint8_t field) {
   switch (field) {
     case kLinearProjectionField:
@@ -82,7 +83,7 @@ bool& SwitchOf(uint8_t field) {
       return Settings.ShowPlanets;
     case kAutomaticStepsField:
       return Settings.AutomaticSteps;
-    default:
+    default:  // the realtime field
       return Settings.RealTime;
   }
 }
