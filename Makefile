@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
-# Both install what is missing and build first.
-.PHONY: run test build
+# Both install what is missing and build first. `make install PREFIX=P` installs below P, and
+# `make pictures` makes the README's pictures in docs/ anew.
+.PHONY: run test build install pictures
+PREFIX ?= /usr/local
 
 build:
 	./tools/setup.sh
@@ -10,3 +12,9 @@ run: build
 
 test: build
 	cd build && ctest --output-on-failure -j "$$(nproc)"
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+pictures: build
+	mkdir -p docs && ./build/docs_pictures docs

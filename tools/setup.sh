@@ -4,7 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps python3)
+packages=(
+  cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-apps
+  desktop-file-utils appstream man-db
+  python3
+)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
