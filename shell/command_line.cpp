@@ -12,7 +12,7 @@ namespace {
 constexpr char kProgramName[] = "zodivoro";
 constexpr int kLongestDwellMs = 3600000;
 constexpr int kLargestScale = 8;
-constexpr size_t kHelpColumn = 26;  // where the option texts of --help begin
+constexpr size_t kHelpColumn = 28;  // where the option texts of --help begin
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
