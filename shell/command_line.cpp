@@ -59,7 +59,7 @@ constexpr OptionSpec kOptions[] = {
     {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
     {"step-ms", "N", "each automatic-steps picture stays at least N ms (0)", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
-    {"scale", "N", "with --render: enlarge the picture N times, 1 to 8 (1)", Kind::kScale},
+    {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale},
     {"help", nullptr, "show this help and exit", Kind::kHelp},
     {"version", nullptr, "show the version and exit", Kind::kVersion},
 };
