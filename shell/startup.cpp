@@ -157,7 +157,7 @@ void SetUpGraphics() {
   RegisterDrivers();
   InitialSettings();
   ClrScr();
-  for (int slot = 1; slot <= 8; ++slot) PlanetLetter[slot] = kPlanetLetters[slot - 1];
+  FillPlanetLetters();
   ChooseDriver();
   InitGraph(GraphDriver, GraphMode, "");
   if (GraphResult() != grOk) {
@@ -171,5 +171,5 @@ void SetUpGraphics() {
   ClrScr();
   TextColor(LightGray);
   ShowHelpScreen();
-  for (int slot = 1; slot <= 8; ++slot) PlanetColour[slot] = kPlanetColours[slot - 1];
+  FillPlanetColours();
 }

@@ -88,7 +88,7 @@ void DrawHorizon(const ProjectionCamera& camera) {
 
 void DrawPlanets(const ProjectionCamera& camera) {
   if (!Settings.ShowPlanets) return;
-  for (int slot = 8; slot >= 1; --slot) {
+  for (int slot = kPlanetCount; slot >= 1; --slot) {
     Project(camera, PlanetVector(PlanetLetter[slot], Settings.Day, Settings.Month, Settings.Year),
             false);
     if (ProjectedVisible) DrawPlanet(ProjectedX, ProjectedY, PlanetColour[slot]);

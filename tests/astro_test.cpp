@@ -616,11 +616,25 @@ class PlanetTest : public ::testing::Test {
   }
 };
 
-TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
-  const char letters[] = "mvrjsunp";
+// Slot by slot: the selector letter, the drawing colour and the help screen row.
+TEST_F(PlanetTest, TableHoldsTheSlots) {
+  struct Slot {
+    char letter;
+    int16_t colour;
+    int16_t legendRow;
+  };
+  const Slot slots[kPlanetCount] = {{'v', 14, 18}, {'m', 13, 17}, {'r', 12, 19}, {'j', 11, 20},
+                                    {'s', 10, 21}, {'u', 2, 22},  {'n', 9, 23},  {'p', 6, 24}};
   for (int i = 0; i < kPlanetCount; ++i) {
     const PlanetElementsRow& planet = PlanetElements[i];
-    EXPECT_EQ(planet.letter, letters[i]);
+    EXPECT_EQ(planet.letter, slots[i].letter) << "slot " << i + 1;
+    EXPECT_EQ(planet.colour, slots[i].colour) << planet.name;
+    EXPECT_EQ(planet.legendRow, slots[i].legendRow) << planet.name;
+  }
+}
+
+TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
+  for (const PlanetElementsRow& planet : PlanetElements) {
     EXPECT_EQ(planet.model == OrbitModel::Inner, planet.orbitRatio < 1) << planet.letter;
     const long double orbitYears = std::pow(static_cast<long double>(planet.orbitRatio), 1.5L);
     const long double synodicYears = 1 / std::fabs(1 - 1 / orbitYears);

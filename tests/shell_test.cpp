@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "astro/sun_planets.h"
 #include "graphics_fixture.h"
 #include "info/text_library.h"
 #include "screen/crt.h"
@@ -298,12 +299,16 @@ TEST(TextScreensTest, HelpScreenRowsAndPlanetSquares) {
   }
   for (int row = 7; row <= 15; ++row) EXPECT_EQ(HelpLines[row - 1].size(), 68u) << row;
   EXPECT_EQ(HelpLines[18].size(), 80u) << "row 19 fills the row without scrolling";
-  const uint8_t square_colours[] = {13, 14, 12, 11, 10, 2, 9, 6};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(Video.cells[(16 + i) * 80].ch, 0xFE);
-    EXPECT_EQ(ConsoleForeground(1, 17 + i), square_colours[i]) << "row " << 17 + i;
-    EXPECT_EQ(ConsoleForeground(6, 17 + i), 7) << "the planet name stays grey";
+  // The legend: each planet's row names it and shows its square in the planet's colour.
+  for (const PlanetElementsRow& planet : PlanetElements) {
+    const int row = planet.legendRow;
+    SCOPED_TRACE(planet.name);
+    EXPECT_EQ(ConsoleRow(row).substr(5, std::string_view(planet.name).size()), planet.name);
+    EXPECT_EQ(Video.cells[(row - 1) * 80].ch, 0xFE);
+    EXPECT_EQ(ConsoleForeground(1, row), planet.colour);
+    EXPECT_EQ(ConsoleForeground(6, row), 7) << "the planet name stays grey";
   }
+  EXPECT_EQ(ConsoleRow(17).substr(5, 7), "Mercury") << "the legend starts with Mercury";
   EXPECT_EQ(Video.cells[6 * 80 + 66].ch, 0xF8) << "degree sign";
 }
 
