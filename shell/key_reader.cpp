@@ -11,5 +11,5 @@ void ReadKeyCode(int16_t& code) {
     code = first;
     return;
   }
-  code = static_cast<int16_t>(128 + static_cast<uint8_t>(ReadKey()));
+  code = ExtendedKey(static_cast<uint8_t>(ReadKey()));
 }

@@ -69,13 +69,19 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
     bool extended;
     uint8_t code;
     int16_t key_code;
-  } cases[] = {{true, kScanF1, 187},     {true, kScanF1 + 1, 188},
-               {true, kScanF1 + 3, 190}, {true, kScanShiftTab, 143},
-               {true, kScanDel, 211},    {true, kScanEnd, 207},
-               {true, kScanIns, 210},    {true, kScanUp, 200},
-               {false, 'D', 68},         {false, 'd', 100},
-               {false, '\t', 9},         {false, 13, 13},
-               {false, 27, 27},          {false, 0xC8, 200}};  // a character 200 equals Up
+  } cases[] = {{true, kScanF1, kKeyF1},
+               {true, kScanF2, kKeyF2},
+               {true, kScanF4, kKeyF4},
+               {true, kScanShiftTab, kKeyShiftTab},
+               {true, kScanDel, kKeyDel},
+               {true, kScanEnd, kKeyEnd},
+               {true, kScanIns, kKeyIns},
+               {true, kScanUp, kKeyUp},
+               {false, 'D', 'D'},
+               {false, '\t', kKeyTab},
+               {false, '\r', kKeyEnter},
+               {false, '\x1b', kKeyEsc},
+               {false, static_cast<uint8_t>(kKeyUp), kKeyUp}};  // character 200 equals Up
   for (const Case& c : cases)
     c.extended ? backend.Extended(c.code) : backend.Type({static_cast<char>(c.code)});
   for (const Case& c : cases) {
@@ -85,13 +91,24 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
   }
 }
 
+// The key codes other parts of the system rely on.
+TEST(KeyReaderTest, KeyCodesHoldTheirNumbers) {
+  struct Case {
+    int16_t key_code;
+    int16_t number;
+  } cases[] = {{kKeyF1, 187},  {kKeyF2, 188},  {kKeyF3, 189},       {kKeyF4, 190},
+               {kKeyUp, 200},  {kKeyEnd, 207}, {kKeyShiftTab, 143}, {kKeyDel, 211},
+               {kKeyIns, 210}, {kKeyTab, 9},   {kKeyEnter, 13},     {kKeyEsc, 27}};
+  for (const Case& c : cases) EXPECT_EQ(c.key_code, c.number);
+}
+
 class CursorTest : public ::testing::Test {
  protected:
   void Start(int16_t driver, int16_t mode) { StartGraphicsScreen(backend_, driver, mode); }
   // Moves the cursor with one arrow key; the key read after the move is a harmless 'x'.
   void Move(uint8_t scan) {
     backend_.Type("x");
-    KeyCode = static_cast<int16_t>(128 + scan);
+    KeyCode = ExtendedKey(scan);
     MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
     EXPECT_EQ(KeyCode, 'x');
   }
