@@ -11,6 +11,9 @@
 #include "astro/vectors.h"
 
 inline constexpr long double FilmRadius = 24;  // mm: film distances beyond it are rejected
+// The film frame, which the picture rectangle shows.
+inline constexpr long double kFilmWidthMm = 36;
+inline constexpr long double kFilmHeightMm = 24;
 
 // The camera and picture of one drawing, as the projection takes them.
 struct ProjectionParameters {

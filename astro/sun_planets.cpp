@@ -70,7 +70,7 @@ SkyVector PlanetVector(char letter, int16_t day, int16_t month, int32_t year) {
   if (planet == nullptr) return SunVector(SiderealDayCount);
   const CalendarDate& ref = planet->referenceDate;
   const long double k = DaysBetween(day, month, year, ref.day, ref.month, ref.year) +
-                        Settings.Hour / HoursPerDay + Settings.Minute / MinutesPerDay;
+                        HoursAsDays(Settings.Hour) + MinutesAsDays(Settings.Minute);
   const long double synodicPhase = Frac(k / planet->synodicPeriodDays) * 2 * Pi;
   return EclipticPoint(SunAngle(SiderealDayCount) - Elongation(*planet, synodicPhase));
 }

@@ -54,7 +54,7 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
   const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
                                 ReferenceDate.year);
-  const long double solarDays = k + hour / HoursPerDay + minute / MinutesPerDay;
+  const long double solarDays = k + HoursAsDays(hour) + MinutesAsDays(minute);
   return solarDays * SiderealDaysPerYear / SiderealYearDays;
 }
 

@@ -24,8 +24,9 @@ const std::string KeyHelpRow =
 
 namespace {
 constexpr char kSolidBlock = '\xdb';
-constexpr int16_t kPanelColour = 7;
 constexpr int16_t kRowCount = 25;
+constexpr char kReadyWord[] = "ready  ";
+constexpr int16_t kReadyColour = 2;
 
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -84,7 +85,7 @@ std::string BuildRow23() {
 }
 
 void DrawSettingsPanel() {
-  SetDrawColour(kPanelColour);
+  SetDefaultColour();
   PanelRow23 = BuildRow23();
   WriteCells(PanelRow23, 1, 77, 1, 23);
   PanelRow24 = CameraRowTemplate;
@@ -104,7 +105,7 @@ void WritePanelRows() {
 }
 
 void RefreshDateTimeCells() {
-  SetDrawColour(kPanelColour);
+  SetDefaultColour();
   PanelRow23 = BuildRow23();
   PutFieldText(PanelFields[kLatitudeField], PadText3(Settings.Latitude));
   PutFieldText(PanelFields[kFocusField], RealPadText5(Settings.Focus));
@@ -117,4 +118,8 @@ void RefreshDateTimeCells() {
 void WriteStatus(const std::string& word, int16_t colour) {
   SetDrawColour(colour);
   WriteCells(word, 1, kStatusWidth, kStatusColumn, kStatusRow);
+}
+
+void WriteReady() {
+  WriteStatus(kReadyWord, kReadyColour);
 }

@@ -23,7 +23,6 @@ constexpr int16_t kSunColour = 15;
 constexpr long double kSunRadiusDegrees = 0.3L;
 constexpr int16_t kSmallestSunRadius = 2;
 constexpr long double kSunBelowHorizonLimitDegrees = 90.5L;
-constexpr int16_t kReadyColour = 2;
 
 int16_t MaxX() {
   return static_cast<int16_t>(ScreenWidth - 1);
@@ -130,7 +129,6 @@ void DrawSky() {
   DrawSun(camera);
   SetViewPort(0, 0, MaxX(), MaxY(), true);
   if (PagingAvailable) ShowFinishedPage();
-  WriteStatus("ready  ", kReadyColour);
-  CurrentField = 1;
-  KeyCode = kKeyShiftTab;
+  WriteReady();
+  ReturnToLatitudeField();
 }

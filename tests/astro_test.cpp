@@ -21,10 +21,6 @@ namespace {
 constexpr long double kTwoPi = 2 * Pi;
 constexpr long double kSiderealPerSolar = SiderealDaysPerYear / SiderealYearDays;
 
-long double Degrees(long double radians) {
-  return radians * 180 / Pi;
-}
-
 // Compares in extended precision (EXPECT_NEAR would round to double).
 testing::AssertionResult Near(long double actual, long double expected, long double tolerance) {
   const long double error = std::fabs(actual - expected);
@@ -335,7 +331,7 @@ TEST(PrecessTest, CelestialPoleCirclesTheEclipticPole) {
   EXPECT_GT(soon.y, 0);
   SkyVector half{0, 0, 1};
   Precess(4711624, half);  // half a period
-  EXPECT_NEAR(Degrees(AngleBetween(half, {0, 0, 1})), 2 * Obliquity, 1e-4);
+  EXPECT_NEAR(RadToDeg(AngleBetween(half, {0, 0, 1})), 2 * Obliquity, 1e-4);
   SkyVector full = EquatorialVector(DegToRad(20), 3);
   Precess(9423249, full);  // 25800 years of 365.242199 days, rounded to whole days
   ExpectVectorNear(full, EquatorialVector(DegToRad(20), 3), 1e-6);
@@ -351,7 +347,7 @@ TEST(FramesTest, NorthPointAtTheEquatorIsThePoleOfTheDate) {
   SkyVector pole{0, 0, 1};
   Precess(DaysBetween(1, 1, 9000, 23, 9, 1999), pole);
   ExpectVectorNear(NorthPoint, pole, 1e-12);
-  EXPECT_GT(Degrees(AngleBetween(pole, {0, 0, 1})), 1);  // the date is far from the reference
+  EXPECT_GT(RadToDeg(AngleBetween(pole, {0, 0, 1})), 1);  // the date is far from the reference
 }
 
 TEST(FramesTest, HorizonFrameIsOrthogonal) {
@@ -365,8 +361,8 @@ TEST(FramesTest, HorizonFrameIsOrthogonal) {
     // The pole of the date stands at the latitude's altitude above the north point.
     SkyVector pole{0, 0, 1};
     Precess(DaysBetween(o.day, o.month, o.year, 23, 9, 1999), pole);
-    EXPECT_NEAR(Degrees(AngleBetween(NorthPoint, pole)), std::abs(o.latitude), 1e-8) << o.latitude;
-    EXPECT_NEAR(Degrees(AngleBetween(Zenith, pole)), 90 - o.latitude, 1e-8) << o.latitude;
+    EXPECT_NEAR(RadToDeg(AngleBetween(NorthPoint, pole)), std::abs(o.latitude), 1e-8) << o.latitude;
+    EXPECT_NEAR(RadToDeg(AngleBetween(Zenith, pole)), 90 - o.latitude, 1e-8) << o.latitude;
   }
 }
 
@@ -379,7 +375,7 @@ TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
 
 // Converts a direction back to right ascension (hours, 0..24) and declination (degrees).
 void ToEquatorial(SkyVector v, long double& raHours, long double& decDegrees) {
-  decDegrees = Degrees(std::asin(static_cast<long double>(v.z)));
+  decDegrees = RadToDeg(std::asin(static_cast<long double>(v.z)));
   raHours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / Pi;
   if (raHours < 0) raHours += 24;
 }
@@ -390,7 +386,7 @@ TEST(FramesTest, ZenithOnANewYearsEveMatchesTheSky) {
   long double decDegrees = 0;
   ToEquatorial(Zenith, raHours, decDegrees);
   RecordProperty("zenith", std::to_string(raHours) + " h " + std::to_string(decDegrees) + " deg");
-  EXPECT_LT(Degrees(AngleBetween(Zenith, EquatorialVector(DegToRad(52), 4.6L))), 2);
+  EXPECT_LT(RadToDeg(AngleBetween(Zenith, EquatorialVector(DegToRad(52), 4.6L))), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -697,13 +693,13 @@ TEST_F(PlanetTest, GreatestElongationsOfTheInnerPlanets) {
   for (const Case& c : cases) {
     const PlanetElementsRow& planet = Planet(c.letter);
     const long double a = planet.orbitRatio;
-    const long double expected = Degrees(std::atan(a / std::sqrt(1 - a * a)));
+    const long double expected = RadToDeg(std::atan(a / std::sqrt(1 - a * a)));
     EXPECT_NEAR(expected, c.expectedDegrees, 0.05L);
     long double greatest = 0;
     for (long double M = 0; M < kTwoPi; M += 1e-4L) {
       greatest = std::fmax(greatest, std::fabs(Elongation(planet, M)));
     }
-    EXPECT_NEAR(Degrees(greatest), expected, 1e-6) << c.letter;
+    EXPECT_NEAR(RadToDeg(greatest), expected, 1e-6) << c.letter;
   }
 }
 

@@ -42,7 +42,7 @@ SkyVector DirectionOf(int star) {
 }
 
 long double DegreesBetween(SkyVector a, SkyVector b) {
-  return AngleBetween(a, b) * 180 / Pi;
+  return RadToDeg(AngleBetween(a, b));
 }
 
 struct Pixel {

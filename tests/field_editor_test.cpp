@@ -24,7 +24,6 @@ namespace {
 
 using FieldHandler = void (*)(int16_t colour);
 
-constexpr int16_t kPanelColour = 7;
 constexpr int16_t kGreen = 2;
 
 // The graphics screen with the panel and default settings (clock 1 Jan 2000, 22:00): 640 x 480
@@ -167,13 +166,13 @@ TEST(FieldHandlers, EachFieldEditsItsCellsAndStoresItsValue) {
     std::string expected_row = RowString(cells.row);
     expected_row.replace(cells.first - 1, cells.last - cells.first + 1, c.shown);
     screen.backend.Then([&] { EXPECT_EQ(FieldColour(cells), kGreen); }).Type(c.typed).Type("D");
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(KeyCode, 68);
     EXPECT_EQ(CurrentField, c.number);
     EXPECT_EQ(c.stored(), c.expected);
     EXPECT_EQ(RowString(cells.row), expected_row);
     EXPECT_EQ(ShownText(cells), c.shown);
-    EXPECT_EQ(FieldColour(cells), kPanelColour);
+    EXPECT_EQ(FieldColour(cells), kDefaultColour);
   }
 }
 
@@ -206,7 +205,7 @@ TEST(FieldHandlers, LatitudeKeysGiveTheStoredValue) {
     SCOPED_TRACE(c.keys);
     PanelScreen screen(false);
     screen.backend.Type(c.keys);
-    EditLatitude(kPanelColour);
+    EditLatitude(kDefaultColour);
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Latitude, c.stored);
     EXPECT_EQ(PanelRow23.substr(10, 3), c.shown);
@@ -225,7 +224,7 @@ TEST(FieldHandlers, EscShowsTheEntryTextAgainAndEditingGoesOn) {
         EXPECT_EQ(FieldColour(PanelFields[0]), kGreen);
       })
       .Type("\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_EQ(Settings.Latitude, 52);
 }
 
@@ -260,7 +259,7 @@ TEST(FieldHandlers, DayMonthHourMinuteWrapAndShowTwoDigits) {
     SCOPED_TRACE(std::to_string(c.first_column) + " " + c.typed);
     PanelScreen screen(false);
     screen.backend.Type(c.typed).Type("\t");
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.stored, c.expected);
     EXPECT_EQ(PanelRow23.substr(c.first_column - 1, 2), c.shown);
     EXPECT_EQ(CellText(23, c.first_column, c.first_column + 1), c.shown);
@@ -282,7 +281,7 @@ TEST(FieldHandlers, YearKeepsTheTypedText) {
     SCOPED_TRACE(c.typed);
     PanelScreen screen(false);
     screen.backend.Type(c.typed).Type("\t");
-    EditYear(kPanelColour);
+    EditYear(kDefaultColour);
     EXPECT_EQ(Settings.Year, c.stored);
     EXPECT_EQ(PanelRow23.substr(32, 5), c.shown);
     EXPECT_EQ(ShownText(PanelFields[3]), c.shown);
@@ -308,7 +307,7 @@ TEST(FieldHandlers, TextThatDoesNotParseRingsAndStaysActive) {
       EXPECT_EQ(Settings.Year, 2000);
     });
     b.Type("\x1b\t");
-    EditYear(kPanelColour);
+    EditYear(kDefaultColour);
     EXPECT_EQ(b.bell_count, 3);
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Year, 2000);
@@ -322,7 +321,7 @@ TEST(FieldHandlers, NumberFieldEndsOnEveryCommandKeyWhenItParses) {
     PanelScreen screen(false);
     screen.backend.Type("4");
     Press(screen.backend, key);
-    EditLatitude(kPanelColour);
+    EditLatitude(kDefaultColour);
     EXPECT_EQ(KeyCode, key.key_code);
     EXPECT_EQ(Settings.Latitude, 42);
   }
@@ -334,7 +333,7 @@ TEST(FieldHandlers, YesNoFieldEndsOnEveryCommandKey) {
     PanelScreen screen(false);
     screen.backend.Type("n");
     Press(screen.backend, key);
-    EditSun(kPanelColour);
+    EditSun(kDefaultColour);
     EXPECT_EQ(KeyCode, key.key_code);
     EXPECT_FALSE(Settings.ShowSun);
   }
@@ -345,11 +344,11 @@ TEST(FieldHandlers, OtherExtendedKeysAreIgnored) {
   HeadlessBackend& b = screen.backend;
   b.Type("4").Extended(kScanIns).Extended(kScanF3).Extended(kScanF4).Extended(kScanHome);
   b.Type("\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_EQ(KeyCode, 9);
   EXPECT_EQ(Settings.Latitude, 42);
   b.Type("y").Extended(kScanIns).Extended(kScanF3).Type("\t");
-  EditPlanets(kPanelColour);
+  EditPlanets(kDefaultColour);
   EXPECT_EQ(KeyCode, 9);
   EXPECT_TRUE(Settings.ShowPlanets);
 }
@@ -379,7 +378,7 @@ TEST(FieldHandlers, YesNoLettersAreShownAsCapitals) {
     PanelScreen screen(true);
     const PanelField& cells = PanelFields[c.number];
     screen.backend.Type(c.keys);
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.flag, c.stored);
     EXPECT_EQ(RowString(cells.row)[cells.first - 1], c.shown);
     EXPECT_EQ(ShownText(cells), std::string(1, c.shown));
@@ -390,10 +389,10 @@ TEST(FieldHandlers, YesNoLettersAreShownAsCapitals) {
 TEST(FieldHandlers, RadianTwinsFollowTheDegrees) {
   PanelScreen screen(false);
   screen.backend.Type("-12\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_NEAR(Settings.LatitudeRad, -0.20943951023931953L, 1e-11);
   screen.backend.Type("90 \t");
-  EditViewHeight(kPanelColour);
+  EditViewHeight(kDefaultColour);
   EXPECT_NEAR(Settings.ViewHeightRad, 1.5707963267948966L, 1e-11);
 }
 

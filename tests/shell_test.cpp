@@ -8,6 +8,7 @@
 #include "graphics_fixture.h"
 #include "info/text_library.h"
 #include "screen/crt.h"
+#include "screen/modes.h"
 #include "screen/scan_codes.h"
 #include "screen_reading.h"
 #include "settings/settings.h"
@@ -50,15 +51,13 @@ TEST(PictureGeometryTest, AllModes) {
   }
 }
 
-TEST(PagingTest, OnlyTheTwoPageModes) {
-  struct Case {
-    int16_t driver, mode;
-    bool two_pages;
-  } cases[] = {{3, 1, true},  {3, 0, true}, {9, 1, true},  {9, 0, true},
-               {9, 2, false}, {7, 0, true}, {1, 4, false}, {8, 5, false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(ModeHasTwoPages(c.driver, c.mode), c.two_pages) << c.driver << "/" << c.mode;
+// The rule agrees with the page count of every mode the drivers offer.
+TEST(PagingTest, TwoPagesExactlyWhereTheModeHasThem) {
+  for (const ModeInfo& m : kModes) {
+    EXPECT_EQ(ModeHasTwoPages(m.driver, m.mode), m.pages >= 2) << m.driver << "/" << m.mode;
   }
+  EXPECT_TRUE(ModeHasTwoPages(kEga, 1)) << "menu key 1";
+  EXPECT_FALSE(ModeHasTwoPages(kVga, 2)) << "menu key 2";
 }
 
 TEST(KeyReaderTest, CharactersAndExtendedKeys) {
