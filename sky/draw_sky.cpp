@@ -45,17 +45,6 @@ void ClearPicture() {
   WritePanelRows();
 }
 
-void ComputeFrames() {
-  SiderealDayCount = SiderealDays(Settings.Month, Settings.Day, Settings.Hour, Settings.Minute);
-  EarthAngle = EarthAngleOf(SiderealDayCount);
-  Zenith =
-      ZenithVector(Settings.LatitudeRad, EarthAngle, Settings.Day, Settings.Month, Settings.Year);
-  HorizonFrame(Settings.LatitudeRad, Settings.Day, Settings.Month, Settings.Year, Zenith,
-               NorthPoint, EastPoint);
-  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
-  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
-}
-
 // Draws every visible star by its class and records where each one landed.
 void DrawStars(const ProjectionCamera& camera) {
   for (int i = 1; i <= StarCount; ++i) {
@@ -121,7 +110,7 @@ void ShowFinishedPage() {
 void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
-  ComputeFrames();
+  ComputeDrawingFrames();
   const ProjectionCamera camera = CurrentCamera();
   DrawStars(camera);
   DrawHorizon(camera);

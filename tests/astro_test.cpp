@@ -58,7 +58,7 @@ struct Observer {
   long double viewHeight;     // degrees
 };
 
-// Sets the settings and computes the time and frames of a drawing in the drawing pass's order.
+// Sets the settings and computes the time and frames of a drawing as the drawing pass does.
 void ComputeFrames(const Observer& o) {
   Settings = SettingsRecord{};
   Settings.Latitude = o.latitude;
@@ -71,12 +71,7 @@ void ComputeFrames(const Observer& o) {
   Settings.ViewDirection = o.viewDirection;
   Settings.ViewHeight = o.viewHeight;
   Settings.ViewHeightRad = DegToRad(o.viewHeight);
-  SiderealDayCount = SiderealDays(o.month, o.day, o.hour, o.minute);
-  EarthAngle = EarthAngleOf(SiderealDayCount);
-  Zenith = ZenithVector(Settings.LatitudeRad, EarthAngle, o.day, o.month, o.year);
-  HorizonFrame(Settings.LatitudeRad, o.day, o.month, o.year, Zenith, NorthPoint, EastPoint);
-  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
-  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
+  ComputeDrawingFrames();
 }
 
 const Observer kStartUp{52, 1, 1, 2000, 22, 0, 180, 45};
