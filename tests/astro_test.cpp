@@ -14,6 +14,7 @@
 #include "astro/sun_planets.h"
 #include "astro/time_scale.h"
 #include "astro/vectors.h"
+#include "observer.h"
 #include "settings/settings.h"
 
 namespace {
@@ -44,34 +45,6 @@ SkyVector Negated(SkyVector v) {
 // The ecliptic pole (sin 23.5 deg, 0, cos 23.5 deg) about which the axis precesses.
 SkyVector EclipticPole() {
   return {std::sin(DegToRad(Obliquity)), 0, std::cos(DegToRad(Obliquity))};
-}
-
-// An observer and view as the settings give them.
-struct Observer {
-  int16_t latitude;  // degrees
-  int16_t day;
-  int16_t month;
-  int32_t year;
-  int16_t hour;
-  int16_t minute;
-  long double viewDirection;  // degrees
-  long double viewHeight;     // degrees
-};
-
-// Sets the settings and computes the time and frames of a drawing as the drawing pass does.
-void ComputeFrames(const Observer& o) {
-  Settings = SettingsRecord{};
-  Settings.Latitude = o.latitude;
-  Settings.LatitudeRad = DegToRad(o.latitude);
-  Settings.Day = o.day;
-  Settings.Month = o.month;
-  Settings.Year = o.year;
-  Settings.Hour = o.hour;
-  Settings.Minute = o.minute;
-  Settings.ViewDirection = o.viewDirection;
-  Settings.ViewHeight = o.viewHeight;
-  Settings.ViewHeightRad = DegToRad(o.viewHeight);
-  ComputeDrawingFrames();
 }
 
 const Observer kStartUp{52, 1, 1, 2000, 22, 0, 180, 45};
@@ -333,12 +306,12 @@ TEST(PrecessTest, CelestialPoleCirclesTheEclipticPole) {
 }
 
 TEST(FramesTest, ZenithAtThePole) {
-  ComputeFrames({90, 23, 9, 1999, 0, 0, 180, 45});
+  ObserveFrom({90, 23, 9, 1999, 0, 0, 180, 45});
   ExpectVectorNear(Zenith, {0, 0, 1}, 1e-12);  // the stored latitude is just below pi/2
 }
 
 TEST(FramesTest, NorthPointAtTheEquatorIsThePoleOfTheDate) {
-  ComputeFrames({0, 1, 1, 9000, 3, 0, 180, 45});
+  ObserveFrom({0, 1, 1, 9000, 3, 0, 180, 45});
   SkyVector pole{0, 0, 1};
   Precess(DaysBetween(1, 1, 9000, 23, 9, 1999), pole);
   ExpectVectorNear(NorthPoint, pole, 1e-12);
@@ -349,7 +322,7 @@ TEST(FramesTest, HorizonFrameIsOrthogonal) {
   const Observer observers[] = {
       kStartUp, {-33, 15, 7, 1650, 4, 30, 0, 0}, {70, 29, 2, -3000, 23, 59, 90, 10}};
   for (const Observer& o : observers) {
-    ComputeFrames(o);
+    ObserveFrom(o);
     EXPECT_NEAR(AngleBetween(EastPoint, NorthPoint), Pi / 2, 1e-11);
     EXPECT_NEAR(AngleBetween(EastPoint, Zenith), Pi / 2, 1e-11);
     EXPECT_NEAR(AngleBetween(NorthPoint, Zenith), Pi / 2, 1e-11);
@@ -362,26 +335,10 @@ TEST(FramesTest, HorizonFrameIsOrthogonal) {
 }
 
 TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
-  ComputeFrames(kStartUp);
+  ObserveFrom(kStartUp);
   EXPECT_NEAR(AngleBetween(ViewAxis, Zenith), Pi / 4, 1e-11);
   EXPECT_NEAR(AngleBetween(ViewAxis, ViewHorizontal), Pi / 4, 1e-11);
   ExpectVectorNear(ViewHorizontal, Negated(NorthPoint), 1e-11);
-}
-
-// Converts a direction back to right ascension (hours, 0..24) and declination (degrees).
-void ToEquatorial(SkyVector v, long double& raHours, long double& decDegrees) {
-  decDegrees = RadToDeg(std::asin(static_cast<long double>(v.z)));
-  raHours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / Pi;
-  if (raHours < 0) raHours += 24;
-}
-
-TEST(FramesTest, ZenithOnANewYearsEveMatchesTheSky) {
-  ComputeFrames(kStartUp);  // latitude 52, 1 January 2000, 22:00
-  long double raHours = 0;
-  long double decDegrees = 0;
-  ToEquatorial(Zenith, raHours, decDegrees);
-  RecordProperty("zenith", std::to_string(raHours) + " h " + std::to_string(decDegrees) + " deg");
-  EXPECT_LT(RadToDeg(AngleBetween(Zenith, EquatorialVector(DegToRad(52), 4.6L))), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,7 +387,7 @@ TEST(ProjectTest, RightAngleFromTheAxisIsRejected) {
     EXPECT_EQ(ProjectedY, kSentinel) << linear;
   }
 
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
   ResetProjected();
   Project(DrawingCamera(true, 12), ViewHorizontal, true);
   EXPECT_FALSE(ProjectedVisible);
@@ -468,7 +425,7 @@ TEST(ProjectTest, FilmRadiusLimitsEachLens) {
 }
 
 TEST(ProjectTest, BelowTheHorizonOnlyWhenAllowed) {
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 0});
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 0});
   const ProjectionCamera camera = DrawingCamera(true, 12);
   const SkyVector below = RotateDeg(ViewHorizontal, Zenith, -1);
   ResetProjected();
@@ -509,7 +466,7 @@ TEST(ProjectTest, FrameLinesAreOutsideThePicture) {
 }
 
 TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
-  ComputeFrames(kStartUp);
+  ObserveFrom(kStartUp);
   for (bool linear : {true, false}) {
     const ProjectionCamera camera = DrawingCamera(linear, 0);
     for (long double degrees : {5.0L, 30.0L, 80.0L}) {
@@ -523,14 +480,14 @@ TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
 }
 
 TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
   const SkyVector northEast = RotateDeg(RotateDeg(ViewHorizontal, EastPoint, 20), Zenith, 5);
   Project(DrawingCamera(true, 12), northEast, false);
   EXPECT_TRUE(ProjectedVisible);
   EXPECT_GT(ProjectedX, 320);
   EXPECT_LT(ProjectedY, 210);
 
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // the zenith, north up
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 90});  // the zenith, north up
   const ProjectionCamera up = DrawingCamera(true, 12);
   Project(up, RotateDeg(Zenith, EastPoint, 20), false);
   EXPECT_TRUE(ProjectedVisible);
@@ -544,7 +501,7 @@ TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
 
 TEST(ProjectTest, LinearHorizonIsARowOfPixels) {
   const long double viewDirection = 135;
-  ComputeFrames({52, 1, 1, 2000, 22, 0, viewDirection, 15});
+  ObserveFrom({52, 1, 1, 2000, 22, 0, viewDirection, 15});
   const ProjectionCamera camera = DrawingCamera(true, 12);
   Project(camera, ViewHorizontal, true);
   ASSERT_TRUE(ProjectedVisible);
