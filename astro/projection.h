@@ -58,5 +58,7 @@ ProjectionCamera PrepareCamera(const ProjectionParameters& parameters);
 
 // Projects the direction P into ProjectedX, ProjectedY and ProjectedVisible. P is rejected
 // when it is more than 90 degrees from the zenith (unless AllowBelowHorizon), 90 degrees or
-// more from the axis, or farther than FilmRadius from the film centre.
+// more from the axis, or farther than FilmRadius from the film centre. A negative Focus gives
+// negative film distances: the picture is mirrored through its centre (turned by 180 degrees),
+// and the film radius rejects nothing, so only the picture's edges limit it.
 void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon);

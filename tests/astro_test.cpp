@@ -158,6 +158,27 @@ TEST(DayCountTest, DayIsNotCheckedAgainstTheMonth) {
   EXPECT_EQ(DayCount(31, 2, 2023), DayCount(3, 3, 2023));
 }
 
+TEST(DayCountTest, MonthOutsideTheYearIsCarriedIntoIt) {
+  struct Case {
+    int16_t month;
+    int32_t year;
+    int16_t sameMonth;
+    int32_t sameYear;
+  };
+  const Case cases[] = {
+      {13, 1999, 1, 2000}, {0, 2000, 12, 1999}, {-11, 2001, 1, 2000}, {25, 1999, 1, 2001},
+      {13, -1, 1, 1},      {0, 1, 12, -1},      {0, 0, 12, -1},       {-12, 1, 12, -2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayCount(15, c.month, c.year), DayCount(15, c.sameMonth, c.sameYear))
+        << c.month << "." << c.year;
+  }
+  for (int16_t month = -40; month <= 40; ++month) {  // months on both sides of the year 1
+    const int32_t length = DayCount(1, static_cast<int16_t>(month + 1), 1) - DayCount(1, month, 1);
+    EXPECT_TRUE(length >= 28 && length <= 31) << month << ": " << length;
+  }
+}
+
 TEST(DaysBetweenTest, FromTheReferenceDate) {
   EXPECT_EQ(DaysBetween(1, 1, 2000, 23, 9, 1999), 100);
   EXPECT_EQ(DaysBetween(1, 1, -9999, 23, 9, 1999), -4382081);
@@ -477,6 +498,29 @@ TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
       EXPECT_EQ(ProjectedY, 210);
     }
   }
+}
+
+TEST(ProjectTest, NegativeFocusMirrorsThePictureThroughItsCentre) {
+  for (const bool linear : {true, false}) {
+    const ProjectionCamera ahead = AxisCamera(linear, 12);
+    const ProjectionCamera mirrored = AxisCamera(linear, -12);
+    for (const long double up : {-30.0L, 0.0L, 20.0L}) {
+      const SkyVector p = RotateDeg(RotateDeg({0, 1, 0}, {1, 0, 0}, 25), {0, 0, 1}, up);
+      Project(ahead, p, true);
+      const int16_t x = ProjectedX;
+      const int16_t y = ProjectedY;
+      Project(mirrored, p, true);
+      EXPECT_TRUE(ProjectedVisible);
+      EXPECT_NEAR(ProjectedX + x, 2 * 319.5L, 1) << linear << " " << up;
+      EXPECT_NEAR(ProjectedY + y, 2 * 210.5L, 1) << linear << " " << up;
+    }
+  }
+  // Far beyond the film radius of the linear lens, yet not rejected by it: the picture's edge
+  // leaves it out.
+  ResetProjected();
+  Project(AxisCamera(true, -12), RotateDeg({0, 1, 0}, {1, 0, 0}, 80), true);
+  EXPECT_FALSE(ProjectedVisible);
+  EXPECT_LT(ProjectedX, 4);
 }
 
 TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
