@@ -23,8 +23,8 @@ struct PlanetElementsRow {
 
 inline constexpr int kPlanetCount = 8;
 
-// The planet slots 1..8 at index 0..7, in the drawing's order from the last slot to the first:
-// Venus, Mercury, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+// Planet slot s (1..8) at index s - 1: Venus, Mercury, Mars, Jupiter, Saturn, Uranus, Neptune,
+// Pluto. The drawing pass draws them from the last slot to the first.
 extern const PlanetElementsRow PlanetElements[kPlanetCount];
 
 // Returns the autumn equinox point: declination 0, right ascension 12 h.
