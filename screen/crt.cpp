@@ -1,7 +1,9 @@
 #include "screen/crt.h"
 
 #include "screen/backend.h"
+#include "screen/show_screen.h"
 #include "screen/video.h"
+#include "screen/visual_bell.h"
 
 namespace {
 
@@ -70,28 +72,33 @@ void WriteLn(const std::string& text) {
 
 char ReadKey() {
   while (KeyBufferEmpty()) {
-    ActiveBackend().Present();
+    ShowScreen();
     ActiveBackend().WaitForInput(-1);
   }
   return static_cast<char>(PopKeyByte());
 }
 
+// A poll takes no time: what the program shows at it lasts only until its next step, so
+// nothing is presented here.
 bool KeyPressed() {
-  if (KeyBufferEmpty()) {
-    ActiveBackend().Present();
-    ActiveBackend().PollInput();
-  }
+  if (KeyBufferEmpty()) ActiveBackend().PollInput();
   return !KeyBufferEmpty();
 }
 
 bool WaitForKey(int timeout_ms) {
   if (KeyBufferEmpty()) {
-    ActiveBackend().Present();
+    ShowScreen();
     ActiveBackend().WaitForInput(timeout_ms);
   }
   return !KeyBufferEmpty();
 }
 
 void Bell() {
+  Bell({0, 0, static_cast<int16_t>(Video.mode.width - 1),
+        static_cast<int16_t>(Video.mode.height - 1)});
+}
+
+void Bell(const ScreenArea& area) {
   ActiveBackend().Beep();
+  if (!ActiveBackend().HasSound()) FlashInverted(area);
 }
