@@ -107,25 +107,23 @@ void SdlBackend::Present() {
 void SdlBackend::CaptureFrame() {
   if (Video.graphics) {
     frame_size_ = {Video.mode.width, Video.mode.height};
-    frame_.resize(static_cast<size_t>(frame_size_.w) * frame_size_.h);
-    std::array<uint32_t, kPaletteSize> colours;
-    for (int i = 0; i < kPaletteSize; ++i) colours[i] = ToArgb(Video.palette[i]);
-    const std::vector<uint8_t>& page = Video.pages[Video.visual_page];
-    for (size_t i = 0; i < frame_.size(); ++i) frame_[i] = colours[page[i] & 15];
+    frame_ = Video.pages[Video.visual_page];
+    for (int i = 0; i < kPaletteSize; ++i) frame_colours_[i] = ToArgb(Video.palette[i]);
     return;
   }
   frame_size_ = {kTextColumns * kTextCellWidth, kTextRows * kTextCellHeight};
   frame_.assign(static_cast<size_t>(frame_size_.w) * frame_size_.h, 0);
+  for (int i = 0; i < kPaletteSize; ++i) frame_colours_[i] = ToArgb(StandardPalette[i]);
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = Video.cells[row * kTextColumns + column];
-      const uint32_t fg = ToArgb(StandardPalette[cell.attr & 0x0F]);
-      const uint32_t bg = ToArgb(StandardPalette[(cell.attr >> 4) & 0x07]);
+      const auto fg = static_cast<uint8_t>(cell.attr & 0x0F);
+      const auto bg = static_cast<uint8_t>((cell.attr >> 4) & 0x07);
       const bool cursor = row + 1 == Video.text_row && column + 1 == Video.text_column;
       for (int y = 0; y < kTextCellHeight; ++y) {
         const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : Font8x16[cell.ch][y];
-        uint32_t* out = &frame_[static_cast<size_t>(row * kTextCellHeight + y) * frame_size_.w +
-                                column * kTextCellWidth];
+        uint8_t* out = &frame_[static_cast<size_t>(row * kTextCellHeight + y) * frame_size_.w +
+                               column * kTextCellWidth];
         for (int x = 0; x < kTextCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
       }
     }
@@ -133,7 +131,7 @@ void SdlBackend::CaptureFrame() {
 }
 
 // Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
-// black around it.
+// black bars around it.
 void SdlBackend::ShowFrame() {
   window_changed_ = false;
   if (frame_.empty()) return;
@@ -144,7 +142,8 @@ void SdlBackend::ShowFrame() {
   if (dest.w <= 0 || dest.h <= 0) return;
   if (scaled_ == nullptr || dest.w != scaled_size_.w || dest.h != scaled_size_.h) {
     if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
-    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    // No alpha: the copy to the window is a plain copy, not a blend.
+    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                 dest.w, dest.h);
     scaled_size_ = {dest.w, dest.h};
     if (scaled_ == nullptr) return;
@@ -152,12 +151,17 @@ void SdlBackend::ShowFrame() {
   void* pixels = nullptr;
   int pitch_bytes = 0;
   if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch_bytes) != 0) return;
-  SharpScale(frame_.data(), frame_size_.w, frame_size_.h, static_cast<uint32_t*>(pixels), dest.w,
-             dest.h, pitch_bytes / static_cast<int>(sizeof(uint32_t)));
+  scaler_.Scale({frame_.data(), frame_size_.w, frame_size_.h, frame_colours_},
+                static_cast<uint32_t*>(pixels), dest.w, dest.h,
+                pitch_bytes / static_cast<int>(sizeof(uint32_t)));
   SDL_UnlockTexture(scaled_);
   const SDL_Rect dest_rect{dest.x, dest.y, dest.w, dest.h};
+  const SDL_Rect bars[] = {{0, 0, dest.x, out_h},
+                           {dest.x + dest.w, 0, out_w - dest.x - dest.w, out_h},
+                           {0, 0, out_w, dest.y},
+                           {0, dest.y + dest.h, out_w, out_h - dest.y - dest.h}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRects(renderer_, bars, static_cast<int>(std::size(bars)));
   SDL_RenderCopy(renderer_, scaled_, nullptr, &dest_rect);
   SDL_RenderPresent(renderer_);
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "screen/backend.h"
 #include "screen/fit.h"
 #include "screen/sdl_bell.h"
+#include "screen/sharp_scale.h"
+#include "screen/video.h"
 
 class SdlBackend : public Backend {
  public:
@@ -40,8 +43,11 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window
   PixelSize scaled_size_{0, 0};
-  std::vector<uint32_t> frame_;  // the last presented frame at the adapter's size
+  SharpScaler scaler_;
+  // The last presented frame at the adapter's size, as colour indices with their colours.
+  std::vector<uint8_t> frame_;
   PixelSize frame_size_{0, 0};
+  std::array<uint32_t, kPaletteSize> frame_colours_{};
   bool window_changed_ = false;
   // Fullscreen made by resizing the window where no window manager does it.
   bool own_fullscreen_ = false;

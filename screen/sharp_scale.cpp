@@ -20,12 +20,27 @@ uint32_t Mix(uint32_t a, uint32_t b, int weight) {
   return kOpaque | red_blue | green;
 }
 
-void ScaleRow(const uint32_t* source, const std::vector<ScaleTap>& taps, uint32_t* out) {
+void ScaleRow(const uint8_t* source, const std::array<uint32_t, kPaletteSize>& colours,
+              const std::vector<ScaleTap>& taps, uint32_t* out) {
   for (size_t x = 0; x < taps.size(); ++x) {
     const ScaleTap& tap = taps[x];
-    out[x] = tap.weight == 0 ? source[tap.first]
-                             : Mix(source[tap.first], source[tap.second], tap.weight);
+    const uint32_t first = colours[source[tap.first] % kPaletteSize];
+    out[x] = tap.weight == 0 ? first
+                             : Mix(first, colours[source[tap.second] % kPaletteSize], tap.weight);
   }
+}
+
+// The row enlarged by a whole factor: each source pixel repeated.
+void RepeatRow(const uint8_t* source, const std::array<uint32_t, kPaletteSize>& colours,
+               int source_w, int factor, uint32_t* out) {
+  for (int x = 0; x < source_w; ++x) {
+    const uint32_t colour = colours[source[x] % kPaletteSize];
+    for (int i = 0; i < factor; ++i) *out++ = colour;
+  }
+}
+
+void MixRows(const uint32_t* a, const uint32_t* b, int weight, int width, uint32_t* out) {
+  for (int x = 0; x < width; ++x) out[x] = Mix(a[x], b[x], weight);
 }
 
 }  // namespace
@@ -49,25 +64,42 @@ std::vector<ScaleTap> ScaleTaps(int source_size, int dest_size) {
   return taps;
 }
 
-void SharpScale(const uint32_t* source, int source_w, int source_h, uint32_t* dest, int dest_w,
-                int dest_h, int dest_pitch) {
-  const std::vector<ScaleTap> columns = ScaleTaps(source_w, dest_w);
-  const std::vector<ScaleTap> rows = ScaleTaps(source_h, dest_h);
-  // Every source row scaled across once; the destination rows copy or mix two of them.
-  std::vector<uint32_t> wide(static_cast<size_t>(source_h) * dest_w);
-  for (int y = 0; y < source_h; ++y) {
-    ScaleRow(source + static_cast<size_t>(y) * source_w, columns,
-             &wide[static_cast<size_t>(y) * dest_w]);
+void SharpScaler::Prepare(int source_w, int source_h, int dest_w, int dest_h) {
+  if (source_w == source_w_ && source_h == source_h_ && dest_w == dest_w_ && dest_h == dest_h_) {
+    return;
   }
+  columns_ = ScaleTaps(source_w, dest_w);
+  rows_ = ScaleTaps(source_h, dest_h);
+  wide_.resize(static_cast<size_t>(source_h) * dest_w);
+  source_w_ = source_w;
+  source_h_ = source_h;
+  dest_w_ = dest_w;
+  dest_h_ = dest_h;
+}
+
+void SharpScaler::Scale(const IndexedPicture& source, uint32_t* dest, int dest_w, int dest_h,
+                        int dest_pitch) {
+  Prepare(source.width, source.height, dest_w, dest_h);
+  const bool whole_factor = dest_w % source.width == 0;
+  for (int y = 0; y < source.height; ++y) {
+    const uint8_t* row = source.indices + static_cast<size_t>(y) * source.width;
+    uint32_t* out = &wide_[static_cast<size_t>(y) * dest_w];
+    if (whole_factor) {
+      RepeatRow(row, source.colours, source.width, dest_w / source.width, out);
+    } else {
+      ScaleRow(row, source.colours, columns_, out);
+    }
+  }
+  // Each destination row copies one scaled source row or mixes two.
   for (int y = 0; y < dest_h; ++y) {
-    const ScaleTap& tap = rows[y];
-    const uint32_t* a = &wide[static_cast<size_t>(tap.first) * dest_w];
-    const uint32_t* b = &wide[static_cast<size_t>(tap.second) * dest_w];
+    const ScaleTap& tap = rows_[y];
+    const uint32_t* a = &wide_[static_cast<size_t>(tap.first) * dest_w];
+    const uint32_t* b = &wide_[static_cast<size_t>(tap.second) * dest_w];
     uint32_t* out = dest + static_cast<size_t>(y) * dest_pitch;
     if (tap.weight == 0) {
       std::memcpy(out, a, static_cast<size_t>(dest_w) * sizeof(uint32_t));
     } else {
-      for (int x = 0; x < dest_w; ++x) out[x] = Mix(a[x], b[x], tap.weight);
+      MixRows(a, b, tap.weight, dest_w, out);
     }
   }
 }

@@ -36,15 +36,18 @@ TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
 
 TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
-  const std::vector<uint32_t> source = {black, white, white, black};  // 2 x 2
+  const std::vector<uint8_t> indices = {0, 15, 15, 0};  // 2 x 2
+  IndexedPicture source{indices.data(), 2, 2, {}};
+  source.colours.fill(black);
+  source.colours[15] = white;
   std::vector<uint32_t> doubled(16);
-  SharpScale(source.data(), 2, 2, doubled.data(), 4, 4, 4);
+  SharpScaler().Scale(source, doubled.data(), 4, 4, 4);
   const std::vector<uint32_t> expected = {black, black, white, white, black, black, white, white,
                                           white, white, black, black, white, white, black, black};
   EXPECT_EQ(doubled, expected);
 
   std::vector<uint32_t> odd(3 * 5, 0);  // 2 x 2 to 3 x 3, rows 5 apart
-  SharpScale(source.data(), 2, 2, odd.data(), 3, 3, 5);
+  SharpScaler().Scale(source, odd.data(), 3, 3, 5);
   EXPECT_EQ(odd[0], black);
   EXPECT_EQ(odd[2], white);
   const uint32_t middle = odd[1] & 0xFF;
