@@ -1,11 +1,24 @@
 #include "screen/crt.h"
 
+#include <algorithm>
+
 #include "screen/backend.h"
 #include "screen/show_screen.h"
 #include "screen/video.h"
 #include "screen/visual_bell.h"
 
 namespace {
+
+constexpr int kMsPerHundredth = 10;
+constexpr int kMsPerSecond = 1000;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kMsPerDay = 24 * kMinutesPerHour * kSecondsPerMinute * kMsPerSecond;
+
+int MsOfDay(const LocalTime& t) {
+  return ((t.hour * kMinutesPerHour + t.minute) * kSecondsPerMinute + t.second) * kMsPerSecond +
+         t.hundredths * kMsPerHundredth;
+}
 
 void NextRow() {
   Video.text_column = 1;
@@ -85,10 +98,15 @@ bool KeyPressed() {
   return !KeyBufferEmpty();
 }
 
+// The time the screen takes to present counts toward the wait, so a wait meant to end at a
+// given time (the next minute) ends then.
 bool WaitForKey(int timeout_ms) {
   if (KeyBufferEmpty()) {
+    const int started_ms = MsOfDay(ActiveBackend().Now());
     ShowScreen();
-    ActiveBackend().WaitForInput(timeout_ms);
+    const int presenting_ms = (MsOfDay(ActiveBackend().Now()) - started_ms + kMsPerDay) % kMsPerDay;
+    ActiveBackend().WaitForInput(timeout_ms < 0 ? timeout_ms
+                                                : std::max(0, timeout_ms - presenting_ms));
   }
   return !KeyBufferEmpty();
 }
