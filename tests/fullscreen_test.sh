@@ -5,39 +5,22 @@
 # its foot in view both times.
 set -euo pipefail
 binary=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-cat >"$work/bounds.py" <<'PY'
-# Prints the bounding box "left top right bottom" of the lit pixels of an xwd screenshot.
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-header = struct.unpack(">25I", data[:100])
-header_size, width, height = header[0], header[4], header[5]
-bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
-pixels = header_size + ncolors * 12
-step = bits_per_pixel // 8
-left, top, right, bottom = width, height, -1, -1
-for y in range(height):
-    row = data[pixels + y * bytes_per_line: pixels + y * bytes_per_line + width * step]
-    xs = [x // step for x in range(0, len(row), step) if max(row[x:x + 3]) > 40]
-    if xs:
-        left, right = min(left, xs[0]), max(right, xs[-1])
-        top, bottom = min(top, y), max(bottom, y)
-print(left, top, right, bottom)
-PY
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 binary=$1
 work=$2
+screenshot=$3
 export SDL_AUDIODRIVER=dummy
 "$binary" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
 xdotool windowfocus --sync "$window"
 key() { xdotool key --delay 50 "$@"; sleep 0.5; }
-bounds() { xwd -root -silent >"$work/shot.xwd"; python3 "$work/bounds.py" "$work/shot.xwd"; }
+bounds() { xwd -root -silent >"$work/shot.xwd"; python3 "$screenshot" bounds "$work/shot.xwd"; }
 # expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX
 expect() {
   read -r left _ right bottom <<<"$(bounds)"
@@ -60,5 +43,5 @@ key space
 wait "$pid"
 SESSION
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$binary" "$work"
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$binary" "$work" "$here/screenshot.py"
 echo "fullscreen test passed"
