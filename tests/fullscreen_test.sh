@@ -10,20 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-binary=$1
-work=$2
-screenshot=$3
-export SDL_AUDIODRIVER=dummy
-"$binary" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
-xdotool windowfocus --sync "$window"
+source "$3/window_session.sh" "$@"
+open_window "$binary"
 key() { xdotool key --delay 50 "$@"; sleep 0.5; }
-bounds() { xwd -root -silent >"$work/shot.xwd"; python3 "$screenshot" bounds "$work/shot.xwd"; }
 # expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX
 expect() {
-  read -r left _ right bottom <<<"$(bounds)"
+  read -r left _ right bottom <<<"$(screenshot bounds)"
   if ((left < $2 || left > $3 || right < $4 || right > $5 || bottom < $6 || bottom > $7)); then
     echo "$1: lit pixels span x $left..$right, bottom $bottom" >&2
     exit 1
@@ -43,5 +35,5 @@ key space
 wait "$pid"
 SESSION
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$binary" "$work" "$here/screenshot.py"
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$binary" "$work" "$here"
 echo "fullscreen test passed"

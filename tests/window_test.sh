@@ -16,22 +16,12 @@ grep -q "^Graphics error: " "$work/no_display" || { echo "no error line without 
 [ "$status" -eq 2 ] || { echo "exit code $status without a display" >&2; exit 1; }
 
 cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-binary=$1
-work=$2
-screenshot=$3
-export SDL_AUDIODRIVER=dummy
+source "$3/window_session.sh" "$@"
 
-"$binary" 2>"$work/stderr" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
-xdotool windowfocus --sync "$window"
+open_window "$binary" 2>"$work/stderr"
 
 # Fraction of lit pixels in a horizontal band (top..bottom as fractions of the screen height).
-lit() {
-  xwd -root -silent >"$work/shot.xwd"
-  python3 "$screenshot" fraction "$work/shot.xwd" "$1" "$2"
-}
+lit() { screenshot fraction "$1" "$2"; }
 wait_lit() {  # band, minimum fraction: waits up to 10 s for the window to show it
   for _ in $(seq 50); do
     if python3 -c "import sys; sys.exit(0 if $(lit "$1" "$2") >= $3 else 1)"; then return 0; fi
@@ -56,5 +46,5 @@ for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 wait "$pid"
 SESSION
 
-xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here/screenshot.py"
+xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window test passed"
