@@ -72,7 +72,12 @@ bool SdlBackend::Open(std::string& error) {
   const PixelSize size = DefaultWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                              size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (window_ == nullptr) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error = SDL_GetError();
     Close();
