@@ -13,13 +13,20 @@ cat >"$work/session.sh" <<'SESSION'
 source "$3/window_session.sh" "$@"
 open_window "$binary"
 key() { xdotool key --delay 50 "$@"; sleep 0.5; }
-# expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX
+# expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX: waits up to about
+# 10 s for the lit pixels to lie so.
 expect() {
-  read -r left _ right bottom <<<"$(screenshot bounds)"
-  if ((left < $2 || left > $3 || right < $4 || right > $5 || bottom < $6 || bottom > $7)); then
-    echo "$1: lit pixels span x $left..$right, bottom $bottom" >&2
-    exit 1
-  fi
+  local left right bottom
+  for _ in $(seq 10); do
+    read -r left _ right bottom <<<"$(screenshot bounds)"
+    if ((left >= $2 && left <= $3 && right >= $4 && right <= $5 && bottom >= $6 &&
+      bottom <= $7)); then
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "$1: lit pixels span x $left..$right, bottom $bottom" >&2
+  exit 1
 }
 key 2
 key space
