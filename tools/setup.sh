@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+  cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
   python3
