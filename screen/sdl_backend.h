@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/frame_image.h"
 
 class SdlBackend : public Backend {
  public:
@@ -29,7 +30,6 @@ class SdlBackend : public Backend {
  private:
   void HandleEvent(const SDL_Event& event);
   void Render();
-  void RenderSourceImage(int& width, int& height);
   void ToggleFullscreen();
   void OpenAudio();
 
@@ -40,7 +40,7 @@ class SdlBackend : public Backend {
   int source_w_ = 0, source_h_ = 0;
   int prescaled_w_ = 0, prescaled_h_ = 0;
   bool targets_supported_ = false;
-  std::vector<uint32_t> argb_;
+  FrameImage frame_;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 0;
   Uint32 last_present_ms_ = 0;
