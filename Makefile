@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing and build first.
-.PHONY: run test build
+# `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
+.PHONY: run test build web serve-web
 
 build:
 	./tools/setup.sh
@@ -8,5 +9,11 @@ build:
 run: build
 	./build/zodivoro
 
-test: build
+test: build web
 	cd build && ctest --output-on-failure -j "$$(nproc)"
+
+web:
+	./tools/build_web.sh
+
+serve-web: web
+	node tools/static_server.mjs build-web
