@@ -16,12 +16,12 @@ constexpr int kNoKey = -1;
 // clang-format off
 EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
-    keys: new Map(), queue: [], wake: null, audio: null, bellEnd: 0,
+    keys: new Map(), queue: [], wake: null, audio: null, bellEnd: 0, ended: false,
     canvas: document.getElementById("screen"),
   };
   const printable = (key) => key.length == 1 && key >= " " && key <= "~";
   document.addEventListener("keydown", (event) => {
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (page.ended || event.ctrlKey || event.altKey || event.metaKey) return;
     const name = event.key == "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
     const packed = page.keys.has(name) ? page.keys.get(name)
                  : printable(name) ? name.charCodeAt(0) : null;
@@ -101,6 +101,7 @@ EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amp
 });
 
 EM_JS(void, WebShowEnded, (int exit_code), {
+  Module.zodivoroPage.ended = true;  // the keys are the page's again
   document.getElementById("screen").hidden = true;
   document.getElementById("keys").hidden = true;
   const ended = document.getElementById("ended");

@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps
-  emscripten chromium nodejs npm)
+  emscripten chromium nodejs)
 ./tools/install_missing.sh "${packages[@]}"
 
-# The browser tests' driver (puppeteer-core, pointed at Debian's chromium).
+# The browser tests' driver (puppeteer-core, pointed at Debian's chromium). Some nodejs
+# packages bring npm along, Debian's needs its own.
+command -v npm >/dev/null || ./tools/install_missing.sh npm
 [ -d tests/web/node_modules ] || npm ci --prefix tests/web --no-audit --no-fund --silent
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

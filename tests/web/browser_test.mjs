@@ -95,15 +95,40 @@ async function keysKeptFromBrowser(browser, url, errors) {
   return program.length === 0;
 }
 
-// End, a key, the closing screen's key: the page says the program has ended, and its button
-// brings back the title screen.
+// A number that cannot be read rings the bell: one tone through Web Audio.
+async function bellSounds(browser, url, errors) {
+  const page = await browser.newPage();
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.evaluateOnNewDocument(() => {
+    window.tones = 0;
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      ++window.tones;
+      return create.call(this);
+    };
+  });
+  await page.goto(url);
+  await waitForKeyWait(page);
+  for (const key of ["2", "Space"]) await press(page, key);  // the first key starts the audio
+  await waitForKeyWait(page);
+  await page.waitForFunction(() => Module.zodivoroPage.audio?.state === "running");
+  for (const key of ["5", "-", "2", "Tab"]) await press(page, key);
+  await waitForKeyWait(page);
+  const tones = await page.evaluate(() => window.tones);
+  await page.close();
+  if (tones !== 1) console.log(`the bell gave ${tones} tones for one unreadable number`);
+  return tones === 1;
+}
+
+// End, a key, the closing screen's key: the page says the program has ended, and its button,
+// which has the focus, brings back the title screen at Enter.
 async function endedPageStartsAgain(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
   await page.waitForSelector("#ended:not([hidden])", { timeout: 10000 });
   const text = await page.$eval("#ended", (e) => e.innerText);
   const canvasHidden = await page.$eval("#screen", (e) => e.hidden);
-  await Promise.all([page.waitForNavigation(), page.click("#ended button")]);
+  await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
   const again = await compareSnap(page, "typed_date", "title");
   await page.close();
   const ok = /Zodivoro has ended\./.test(text) && /Start again/.test(text) && canvasHidden;
@@ -125,6 +150,7 @@ async function main() {
       passed &&= same;
     }
     passed = (await keysKeptFromBrowser(browser, server.url, errors)) && passed;
+    passed = (await bellSounds(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
   } finally {
     await browser.close();
