@@ -134,7 +134,7 @@ uint32_t ToCanvasOrder(uint32_t argb) {
 
 WebBackend::WebBackend() {
   WebOpenPage();
-  for (const WebKey& key : WebKeys()) WebAddKey(key.name, Packed(key.bytes));
+  for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
 void WebBackend::Present() {

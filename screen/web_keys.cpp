@@ -1,6 +1,7 @@
 #include "screen/web_keys.h"
 
 #include <array>
+#include <string>
 
 #include "screen/scan_codes.h"
 
@@ -15,22 +16,12 @@ constexpr KeyBytes Extended(uint8_t scan) {
 
 // Keypad keys with NumLock off arrive under the names of the navigation keys printed on them;
 // with NumLock on they arrive as digits.
-constexpr std::array kKeys = {
+const std::array kNamedKeys = {
     WebKey{"Enter", Char(13)},
     WebKey{"Tab", Char(9)},
     WebKey{"Shift+Tab", Extended(kScanShiftTab)},
     WebKey{"Backspace", Char(8)},
     WebKey{"Escape", Char(27)},
-    WebKey{"F1", Extended(kScanF1)},
-    WebKey{"F2", Extended(kScanF1 + 1)},
-    WebKey{"F3", Extended(kScanF1 + 2)},
-    WebKey{"F4", Extended(kScanF1 + 3)},
-    WebKey{"F5", Extended(kScanF1 + 4)},
-    WebKey{"F6", Extended(kScanF1 + 5)},
-    WebKey{"F7", Extended(kScanF1 + 6)},
-    WebKey{"F8", Extended(kScanF1 + 7)},
-    WebKey{"F9", Extended(kScanF1 + 8)},
-    WebKey{"F10", Extended(kScanF1 + 9)},
     WebKey{"F11", Extended(kScanF11)},
     WebKey{"F12", Extended(kScanF12)},
     WebKey{"ArrowUp", Extended(kScanUp)},
@@ -45,8 +36,17 @@ constexpr std::array kKeys = {
     WebKey{"Delete", Extended(kScanDel)},
 };
 
+constexpr int kFunctionKeysInARow = 10;  // F1..F10 have consecutive scan codes
+
 }  // namespace
 
-std::span<const WebKey> WebKeys() {
-  return kKeys;
+const std::vector<WebKey>& WebKeys() {
+  static const std::vector<WebKey> keys = [] {
+    std::vector<WebKey> all(kNamedKeys.begin(), kNamedKeys.end());
+    for (int n = 1; n <= kFunctionKeysInARow; ++n) {
+      all.push_back({"F" + std::to_string(n), Extended(static_cast<uint8_t>(kScanF1 + n - 1))});
+    }
+    return all;
+  }();
+  return keys;
 }

@@ -2,13 +2,14 @@
 // KeyboardEvent gives them ("Shift+Tab" for Tab with Shift held).
 #pragma once
 
-#include <span>
+#include <string>
+#include <vector>
 
 #include "screen/key_bytes.h"
 
 struct WebKey {
-  const char* name;
+  std::string name;
   KeyBytes bytes;
 };
 
-std::span<const WebKey> WebKeys();
+const std::vector<WebKey>& WebKeys();
