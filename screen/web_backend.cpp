@@ -27,8 +27,10 @@ EM_JS(void, WebOpenPage, (), {
                  : printable(name) ? name.charCodeAt(0) : null;
     if (packed === null) return;
     event.preventDefault();
-    if (!page.audio && window.AudioContext) page.audio = new AudioContext();
-    if (page.audio && page.audio.state == "suspended") page.audio.resume();
+    if (!page.audio && window.AudioContext) {
+      page.audio = new AudioContext();  // allowed now, within a key
+      page.audio.suspend();             // a running context costs CPU even when silent
+    }
     page.queue.push(packed);
     page.canvas.dataset.waiting = "0";
     if (page.wake) page.wake(1);
@@ -77,11 +79,13 @@ EM_JS(void, WebReadClock, (int* fields), {
   HEAP32.set(values, fields >> 2);
 });
 
-// Silent until the page has had a key: browsers start audio only after a user gesture.
+// Silent until the page has had a key: browsers start audio only after a user gesture. The
+// audio runs only while a bell sounds.
 EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amplitude), {
   const page = Module.zodivoroPage;
   const audio = page.audio;
-  if (!audio || audio.state != "running") return;
+  if (!audio) return;
+  audio.resume();
   const duration = duration_ms / 1000;
   if (page.bellEnd - audio.currentTime > 2 * duration) return;  // several still queued
   const start = Math.max(audio.currentTime, page.bellEnd);
@@ -97,6 +101,9 @@ EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amp
   tone.connect(gain).connect(audio.destination);
   tone.start(start);
   tone.stop(start + duration);
+  tone.onended = () => {
+    if (audio.currentTime >= page.bellEnd) audio.suspend();
+  };
   page.bellEnd = start + duration;
 });
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./tools/install_missing.sh emscripten
+./tools/install_missing.sh cmake make emscripten
 export NODE_PATH=/usr/share/nodejs  # where Debian keeps the modules of emscripten's optimiser
 # emcmake would run build-time tools with a node option that node 20 no longer has.
 cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \

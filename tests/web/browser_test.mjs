@@ -3,24 +3,25 @@
 // same keys; then checks that the program's keys are kept from the browser and that the ended
 // page starts the program again.
 // Usage: node browser_test.mjs <build-web> <web_screens> <cases.txt> <work folder>
-import { execFileSync } from "node:child_process";
-import fs from "node:fs";
-import path from "node:path";
-import { launch, press, readCanvas, readSessions, servePage, typeLine, waitForKeyWait } from "./page.mjs";
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import {launch, press, readCanvas, readSessions, servePage, typeLine, waitForKeyWait} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work] = process.argv.slice(2);
-const nativeFolder = path.join(work, "native");
+const nativeFolder = path.join(work, 'native');
 
 function readPpm(file) {
   const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString("latin1", 0, 32).split(/\s+/);
-  if (magic !== "P6" || depth !== "255") throw new Error(`${file}: not a binary PPM`);
-  const header = [magic, width, height, depth].join(" ").length + 1;
-  return { width: Number(width), height: Number(height), rgb: data.subarray(header) };
+  const [magic, width, height, depth] = data.toString('latin1', 0, 32).split(/\s+/);
+  if (magic !== 'P6' || depth !== '255') throw new Error(`${file}: not a binary PPM`);
+  const header = [magic, width, height, depth].join(' ').length + 1;
+  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
 }
 
-function writePpm(file, { width, height, rgba }) {
+function writePpm(file, {width, height, rgba}) {
   const rgb = Buffer.alloc(width * height * 3);
   for (let i = 0; i < width * height; ++i) rgba.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
   fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`), rgb]));
@@ -31,7 +32,7 @@ function differences(native, page) {
   if (native.width !== page.width || native.height !== page.height) {
     return [`size: native ${native.width} x ${native.height}, page ${page.width} x ${page.height}`];
   }
-  const hex = (bytes) => Buffer.from(bytes).toString("hex");
+  const hex = (bytes) => Buffer.from(bytes).toString('hex');
   const found = [];
   for (let i = 0; i < native.width * native.height; ++i) {
     const n = native.rgb.subarray(3 * i, 3 * i + 3);
@@ -51,7 +52,7 @@ async function compareSnap(page, session, snap) {
   if (found.length === 0) return true;
   writePpm(path.join(work, `${name}.page.ppm`), canvas);
   const list = path.join(work, `${name}.differences.txt`);
-  fs.writeFileSync(list, `x y native page\n${found.join("\n")}\n`);
+  fs.writeFileSync(list, `x y native page\n${found.join('\n')}\n`);
   console.log(`${name}: ${found.length} pixels differ (all in ${list})`);
   for (const line of found.slice(0, kListedDifferences)) console.log(`  ${line}`);
   return false;
@@ -59,9 +60,10 @@ async function compareSnap(page, session, snap) {
 
 async function openPage(browser, url, errors) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 800 });
-  page.on("pageerror", (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
-  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  await page.setViewport({width: 1024, height: 800});
+  page.on(
+      'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   await page.goto(url);
   await waitForKeyWait(page);  // keys typed before the program runs would not reach it
   return page;
@@ -71,8 +73,10 @@ async function runSession(browser, url, session, errors) {
   const page = await openPage(browser, url, errors);
   let same = true;
   for (const line of session.lines) {
-    if (line.verb === "snap") same = (await compareSnap(page, session.name, line.words[0])) && same;
-    else await typeLine(page, line);
+    if (line.verb === 'snap')
+      same = (await compareSnap(page, session.name, line.words[0])) && same;
+    else
+      await typeLine(page, line);
   }
   await page.close();
   return same;
@@ -83,36 +87,36 @@ async function keysKeptFromBrowser(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await page.evaluate(() => {
     window.seenKeys = [];
-    window.addEventListener("keydown", (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
+    window.addEventListener('keydown', (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
   });
-  for (const key of ["3", "Space", "Tab", "Shift+Tab", "F1", "F5", "ArrowDown", "Backspace", "End"]) {
+  for (const key
+           of ['3', 'Space', 'Tab', 'Shift+Tab', 'F1', 'F5', 'ArrowDown', 'Backspace', 'End']) {
     await press(page, key);
   }
   const free = (await page.evaluate(() => window.seenKeys)).filter(([, prevented]) => !prevented);
   await page.close();
-  const program = free.filter(([key]) => key !== "Shift");
-  if (program.length) console.log(`keys left to the browser: ${program.map(([k]) => k).join(" ")}`);
+  const program = free.filter(([key]) => key !== 'Shift');
+  if (program.length) console.log(`keys left to the browser: ${program.map(([k]) => k).join(' ')}`);
   return program.length === 0;
 }
 
 // A number that cannot be read rings the bell: one tone through Web Audio.
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
-  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on('pageerror', (error) => errors.push(String(error)));
   await page.evaluateOnNewDocument(() => {
     window.tones = 0;
     const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
+    AudioContext.prototype.createOscillator = function() {
       ++window.tones;
       return create.call(this);
     };
   });
   await page.goto(url);
   await waitForKeyWait(page);
-  for (const key of ["2", "Space"]) await press(page, key);  // the first key starts the audio
+  for (const key of ['2', 'Space']) await press(page, key);
   await waitForKeyWait(page);
-  await page.waitForFunction(() => Module.zodivoroPage.audio?.state === "running");
-  for (const key of ["5", "-", "2", "Tab"]) await press(page, key);
+  for (const key of ['5', '-', '2', 'Tab']) await press(page, key);
   await waitForKeyWait(page);
   const tones = await page.evaluate(() => window.tones);
   await page.close();
@@ -124,12 +128,12 @@ async function bellSounds(browser, url, errors) {
 // which has the focus, brings back the title screen at Enter.
 async function endedPageStartsAgain(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", { timeout: 10000 });
-  const text = await page.$eval("#ended", (e) => e.innerText);
-  const canvasHidden = await page.$eval("#screen", (e) => e.hidden);
-  await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
-  const again = await compareSnap(page, "typed_date", "title");
+  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
+  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
+  const text = await page.$eval('#ended', (e) => e.innerText);
+  const canvasHidden = await page.$eval('#screen', (e) => e.hidden);
+  await Promise.all([page.waitForNavigation(), press(page, 'Enter')]);
+  const again = await compareSnap(page, 'typed_date', 'title');
   await page.close();
   const ok = /Zodivoro has ended\./.test(text) && /Start again/.test(text) && canvasHidden;
   if (!ok) console.log(`ended page shows: ${JSON.stringify(text)}, canvas hidden ${canvasHidden}`);
@@ -137,8 +141,12 @@ async function endedPageStartsAgain(browser, url, errors) {
 }
 
 async function main() {
-  fs.rmSync(work, { recursive: true, force: true });
-  execFileSync(webScreens, [casesFile, nativeFolder], { stdio: "inherit" });
+  if (!fs.existsSync(path.join(webFolder, 'index.html'))) {
+    console.log(`${webFolder} has no page: make web builds it`);
+    process.exit(1);
+  }
+  fs.rmSync(work, {recursive: true, force: true});
+  execFileSync(webScreens, [casesFile, nativeFolder], {stdio: 'inherit'});
   const server = await servePage(webFolder);
   const browser = await launch();
   const errors = [];
@@ -146,7 +154,7 @@ async function main() {
   try {
     for (const session of readSessions(casesFile)) {
       const same = await runSession(browser, server.url, session, errors);
-      console.log(`${session.name}: ${same ? "identical" : "DIFFERENT"}`);
+      console.log(`${session.name}: ${same ? 'identical' : 'DIFFERENT'}`);
       passed &&= same;
     }
     passed = (await keysKeptFromBrowser(browser, server.url, errors)) && passed;
@@ -158,7 +166,7 @@ async function main() {
   }
   for (const error of errors) console.log(`page error: ${error}`);
   if (!passed || errors.length) process.exit(1);
-  console.log("browser test passed");
+  console.log('browser test passed');
 }
 
 await main();
