@@ -6,6 +6,7 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 import {launch, press, readCanvas, readSessions, servePage, typeLine, waitForKeyWait} from './page.mjs';
 
@@ -140,6 +141,18 @@ async function endedPageStartsAgain(browser, url, errors) {
   return ok && again;
 }
 
+// Opened as a file, chromium refuses the page its module: the page says so instead of staying
+// black.
+async function fileRefusalSaysSo(browser) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+  const shown = await page.waitForSelector('#failed:not([hidden])', {timeout: 10000})
+                    .then(() => true, () => false);
+  await page.close();
+  if (!shown) console.log('a page opened as a file showed no message when its module was refused');
+  return shown;
+}
+
 async function main() {
   if (!fs.existsSync(path.join(webFolder, 'index.html'))) {
     console.log(`${webFolder} has no page: make web builds it`);
@@ -158,6 +171,7 @@ async function main() {
       passed &&= same;
     }
     passed = (await keysKeptFromBrowser(browser, server.url, errors)) && passed;
+    passed = (await fileRefusalSaysSo(browser)) && passed;
     passed = (await bellSounds(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
   } finally {
