@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+
 #include "screen/bell.h"
 #include "screen/video.h"
 #include "screen/web_keys.h"
@@ -12,6 +14,7 @@ namespace {
 // else the character. A key wakes the program when it sleeps in a wait.
 constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
+constexpr int kClockFields = 8;  // the fields of LocalTime, in its order
 
 // clang-format off
 EM_JS(void, WebOpenPage, (), {
@@ -168,8 +171,8 @@ void WebBackend::PollInput() {
 }
 
 LocalTime WebBackend::Now() {
-  int fields[8] = {};
-  WebReadClock(fields);
+  std::array<int, kClockFields> fields{};
+  WebReadClock(fields.data());
   return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
 }
 
