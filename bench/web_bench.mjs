@@ -1,8 +1,17 @@
 // Figures of the web page in headless chromium: the time to the first frame, the time of one
 // drawing (the D key until the program waits again, and the part of it spent putting the
-// picture on the canvas), and the page's CPU while it waits for a key.
-// Usage: node bench/web_bench.mjs <build-web>   (after make web; the driver comes with setup)
+// picture on the canvas), and the page's CPU while it waits for a key; then the drawing alone
+// in WebAssembly beside the same drawing of the native build.
+// Usage: node bench/web_bench.mjs <build-web>   (after make test, which builds both)
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
 import {launch, press, servePage, waitForKeyWait} from '../tests/web/page.mjs';
+
+const kNativeBench = path.join(
+    path.dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'draw_sky_bench');
 
 const kDrawings = 30;
 const kIdleMs = 10000;
@@ -107,4 +116,17 @@ async function main() {
   }
 }
 
+// The same drawing in WebAssembly (under node) and native (x87 long double).
+function drawingAlone(webFolder) {
+  console.log(
+      execFileSync('node', [path.join(webFolder, 'draw_sky_wasm_bench.js')]).toString().trim());
+  if (!fs.existsSync(kNativeBench)) return;
+  const report = JSON.parse(execFileSync(kNativeBench, [
+                              '--benchmark_filter=BM_DrawSkyOnePage', '--benchmark_format=json'
+                            ]).toString());
+  const run = report.benchmarks[0];
+  console.log(`DrawSky native (${run.name}): ${(run.real_time / 1e6).toFixed(3)} ms`);
+}
+
 await main();
+drawingAlone(process.argv[2]);
