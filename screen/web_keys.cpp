@@ -15,15 +15,14 @@ constexpr KeyBytes Extended(uint8_t scan) {
 }
 
 // Keypad keys with NumLock off arrive under the names of the navigation keys printed on them;
-// with NumLock on they arrive as digits.
+// with NumLock on they arrive as digits. F11 and F12, which the program does not use, stay the
+// browser's (full screen, developer tools).
 const std::array kNamedKeys = {
     WebKey{"Enter", Char(13)},
     WebKey{"Tab", Char(9)},
     WebKey{"Shift+Tab", Extended(kScanShiftTab)},
     WebKey{"Backspace", Char(8)},
     WebKey{"Escape", Char(27)},
-    WebKey{"F11", Extended(kScanF11)},
-    WebKey{"F12", Extended(kScanF12)},
     WebKey{"ArrowUp", Extended(kScanUp)},
     WebKey{"ArrowDown", Extended(kScanDown)},
     WebKey{"ArrowLeft", Extended(kScanLeft)},

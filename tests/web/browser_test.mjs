@@ -83,22 +83,23 @@ async function runSession(browser, url, session, errors) {
   return same;
 }
 
-// The program's keys do nothing of the browser's own while the page has focus.
+// The program's keys do nothing of the browser's own while the page has focus; F11 (full
+// screen) stays the browser's.
 async function keysKeptFromBrowser(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await page.evaluate(() => {
     window.seenKeys = [];
     window.addEventListener('keydown', (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
   });
-  for (const key
-           of ['3', 'Space', 'Tab', 'Shift+Tab', 'F1', 'F5', 'ArrowDown', 'Backspace', 'End']) {
-    await press(page, key);
-  }
-  const free = (await page.evaluate(() => window.seenKeys)).filter(([, prevented]) => !prevented);
+  const keys =
+      ['3', 'Space', 'Tab', 'Shift+Tab', 'F1', 'F5', 'F11', 'ArrowDown', 'Backspace', 'End'];
+  for (const key of keys) await press(page, key);
+  const seen = await page.evaluate(() => window.seenKeys);
   await page.close();
-  const program = free.filter(([key]) => key !== 'Shift');
-  if (program.length) console.log(`keys left to the browser: ${program.map(([k]) => k).join(' ')}`);
-  return program.length === 0;
+  const free = seen.filter(([key, prevented]) => !prevented && key !== 'Shift').map(([k]) => k);
+  if (free.join(' ') === 'F11') return true;
+  console.log(`keys left to the browser: ${free.join(' ')} (expected F11 alone)`);
+  return false;
 }
 
 // A number that cannot be read rings the bell: one tone through Web Audio.
