@@ -20,8 +20,9 @@ target_link_options(zodivoro_web PRIVATE
   -sENVIRONMENT=web)
 configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
-# The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node.
-add_executable(draw_sky_wasm_bench bench/draw_sky_wasm_bench.cpp)
+# The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
+# not named *_bench.cpp, which the native benchmarks' glob would take.)
+add_executable(draw_sky_wasm_bench bench/draw_sky_wasm.cpp)
 target_link_libraries(draw_sky_wasm_bench PRIVATE zodivoro_core)
 target_compile_options(draw_sky_wasm_bench PRIVATE ${ZV_WARNINGS})
 target_link_options(draw_sky_wasm_bench PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
