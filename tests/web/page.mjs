@@ -8,7 +8,7 @@ import puppeteer from 'puppeteer-core';
 
 import {serve} from '../../tools/static_server.mjs';
 
-export const kChromium = '/usr/bin/chromium';
+const kChromium = '/usr/bin/chromium';
 const kSubPath = '/zodivoro/';  // served below the root, as on a real site
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
