@@ -1,7 +1,7 @@
 // The web build in a real browser: types the sessions of cases.txt into the page in headless
 // chromium and compares the canvas at every snap with the screen of the native program for the
-// same keys; then checks that the program's keys are kept from the browser and that the ended
-// page starts the program again.
+// same keys; then checks that the program's keys are kept from the browser, that the bell
+// sounds, that the ended page starts the program again and that a refused module is reported.
 // Usage: node browser_test.mjs <build-web> <web_screens> <cases.txt> <work folder>
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
