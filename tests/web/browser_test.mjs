@@ -1,7 +1,8 @@
 // The web build in a real browser: types the sessions of cases.txt into the page in headless
 // chromium and compares the canvas at every snap with the screen of the native program for the
-// same keys; then checks that the program's keys are kept from the browser, that the bell
-// sounds, that the ended page starts the program again and that a refused module is reported.
+// same keys; then checks the screen's place in the page, that the program's keys are kept from
+// the browser, that the bell sounds, that the ended page starts the program again and that a
+// refused module is reported.
 // Usage: node browser_test.mjs <build-web> <web_screens> <cases.txt> <work folder>
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -102,6 +103,30 @@ async function keysKeptFromBrowser(browser, url, errors) {
   return false;
 }
 
+// The screen fills the page at 4:3 in wide and in tall pages, centred, with crisp pixels.
+async function screenLetterboxed(browser, url, errors) {
+  const page = await openPage(browser, url, errors);
+  let ok = true;
+  for (const [width, height] of [[1000, 500], [500, 900]]) {
+    await page.setViewport({width, height});
+    const box = await page.$eval('#screen', (canvas) => {
+      const {left, top, width, height} = canvas.getBoundingClientRect();
+      return {left, top, width, height, rendering: getComputedStyle(canvas).imageRendering};
+    });
+    const fits = box.left >= 0 && box.top >= 0 && box.left + box.width <= width + 0.5 &&
+        box.top + box.height <= height;
+    const centred = Math.abs(box.left + box.width / 2 - width / 2) <= 1;
+    const fills = Math.abs(box.width - width) <= 1 || box.top <= 1;
+    const aspect = Math.abs(box.width * 3 - box.height * 4) <= 4;
+    if (!(fits && centred && fills && aspect && box.rendering === 'pixelated')) {
+      console.log(`page ${width} x ${height}: screen at ${JSON.stringify(box)}`);
+      ok = false;
+    }
+  }
+  await page.close();
+  return ok;
+}
+
 // A number that cannot be read rings the bell: one tone through Web Audio.
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
@@ -172,6 +197,7 @@ async function main() {
       passed &&= same;
     }
     passed = (await keysKeptFromBrowser(browser, server.url, errors)) && passed;
+    passed = (await screenLetterboxed(browser, server.url, errors)) && passed;
     passed = (await fileRefusalSaysSo(browser)) && passed;
     passed = (await bellSounds(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
