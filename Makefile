@@ -1,7 +1,8 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew.
-.PHONY: run test build install pictures
+# `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
+.PHONY: run test build install pictures web serve-web
 PREFIX ?= /usr/local
 
 build:
@@ -10,7 +11,7 @@ build:
 run: build
 	./build/zodivoro
 
-test: build
+test: build web
 	cd build && ctest --output-on-failure -j "$$(nproc)"
 
 install: build
@@ -18,3 +19,9 @@ install: build
 
 pictures: build
 	mkdir -p docs && ./build/docs_pictures docs
+
+web:
+	./tools/build_web.sh
+
+serve-web: web
+	node tools/static_server.mjs build-web

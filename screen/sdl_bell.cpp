@@ -8,14 +8,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "screen/bell.h"
+
 namespace {
 
 constexpr int kSampleRateHz = 44100;
 constexpr int kBufferSamples = 1024;
-constexpr int kBellFrequencyHz = 800;
-constexpr int kBellDurationMs = 100;
-constexpr int kBellRampMs = 4;          // fade in and out, so the tone starts without a click
-constexpr double kBellAmplitude = 0.2;  // of full scale
 constexpr Uint32 kBellMaxQueuedBytes = 16384;
 constexpr int kMsPerSecond = 1000;
 
