@@ -2,6 +2,7 @@
 
 #include "screen/crt.h"
 #include "settings/date_arithmetic.h"
+#include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"

@@ -96,11 +96,6 @@ PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_heig
   return g;
 }
 
-bool ModeHasTwoPages(int16_t driver, int16_t mode) {
-  return ((driver == kVga || driver == kEga) && (mode == 0 || mode == 1)) ||
-         (driver == kHercMono && mode == 0);
-}
-
 void RegisterDrivers() {
   for (const DriverEntry& entry : kDrivers) {
     if (RegisterBGIdriver(entry.driver) < 0) {

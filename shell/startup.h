@@ -14,8 +14,6 @@ struct PictureGeometry {
 
 // The sky picture's rectangle and film scale for a screen of the given size.
 PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_height);
-// Whether the driver's mode has two graphics pages.
-bool ModeHasTwoPages(int16_t driver, int16_t mode);
 
 // Settings at start-up: date and time from the clock, the rest from the defaults.
 void InitialSettings();

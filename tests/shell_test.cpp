@@ -11,6 +11,7 @@
 #include "screen/modes.h"
 #include "screen/scan_codes.h"
 #include "screen_reading.h"
+#include "settings/panel.h"
 #include "settings/settings.h"
 #include "shell/command_loop.h"
 #include "shell/exit_codes.h"
