@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -59,9 +60,22 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// A folder, or a path that ends in one ("pictures/", "."), cannot be replaced by a picture.
+bool NamesFolder(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path name = target.filename();
+  std::error_code ignored;
+  return name.empty() || name == "." || name == ".." ||
+         std::filesystem::is_directory(target, ignored);
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
+  if (NamesFolder(path)) {
+    error = std::strerror(EISDIR);
+    return false;
+  }
   std::string temporary = TemporaryTemplate(path);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
