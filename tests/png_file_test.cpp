@@ -3,30 +3,19 @@
 #include "screen/png_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <iterator>
+
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PngFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zodivoro_png_" + std::to_string(getpid()));
-    fs::create_directories(folder_ / "pictures");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  long Entries(const fs::path& folder) const {
-    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
-  }
-  fs::path folder_;
-};
+using PngFileTest = TempFolderTest;
 
 TEST_F(PngFileTest, APathNamingAFolderIsRefusedAsAFolder) {
+  fs::create_directories(folder_ / "pictures");
   const FrameImage image{1, 1, {0xFF000000u}};
   const std::string folder = folder_.string();
   for (const std::string& path :

@@ -3,29 +3,19 @@
 #include "screen/temporary_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
+
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TemporaryFileTest : public ::testing::Test {
+class TemporaryFileTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zodivoro_temporary_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  long Entries() const {
-    return std::distance(fs::directory_iterator(folder_), fs::directory_iterator());
-  }
   std::string Target() const { return (folder_ / "sky.png").string(); }
-  fs::path folder_;
 };
 
 TEST_F(TemporaryFileTest, BecomesTheTargetOnlyWhenCommitted) {
@@ -35,7 +25,7 @@ TEST_F(TemporaryFileTest, BecomesTheTargetOnlyWhenCommitted) {
     ASSERT_NE(dropped.file(), nullptr) << error;
     std::fputs("half", dropped.file());
   }
-  EXPECT_EQ(Entries(), 0);
+  EXPECT_EQ(Entries(folder_), 0);
 
   TemporaryFile committed(Target(), error);
   std::fputs("whole", committed.file());
@@ -43,7 +33,7 @@ TEST_F(TemporaryFileTest, BecomesTheTargetOnlyWhenCommitted) {
   std::string text;
   std::ifstream(Target()) >> text;
   EXPECT_EQ(text, "whole");
-  EXPECT_EQ(Entries(), 1);
+  EXPECT_EQ(Entries(folder_), 1);
 }
 
 TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
@@ -58,7 +48,7 @@ TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
           std::raise(signal_number);
         },
         ::testing::KilledBySignal(signal_number), "");
-    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(Entries(folder_), 0);
   }
 }
 
