@@ -41,6 +41,7 @@ TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
     SCOPED_TRACE(signal_number);
     EXPECT_EXIT(
         {
+          std::signal(signal_number, SIG_DFL);  // as in a program that does not handle it
           std::string error;
           TemporaryFile file(Target(), error);
           std::fputs("half", file.file());
