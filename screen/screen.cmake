@@ -20,7 +20,9 @@ endif()
 # PNG files (--render and the picture key) are written by the native program only.
 find_package(PNG REQUIRED)
 zv_library(zv_png
-  SOURCES screen/png_file.cpp screen/png_file.h screen/window_picture.cpp screen/window_picture.h
+  SOURCES
+    screen/png_file.cpp screen/png_file.h screen/temporary_file.cpp screen/temporary_file.h
+    screen/window_picture.cpp screen/window_picture.h
   DEPS zv_screen PNG::PNG)
 
 # The window backend: the only code that knows SDL.
