@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
   python3
+  clang-format clang-tidy
   emscripten chromium nodejs
 )
 ./tools/install_missing.sh "${packages[@]}"
