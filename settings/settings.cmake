@@ -9,9 +9,9 @@ zv_library(zv_settings
     settings/field_navigation.cpp settings/field_navigation.h settings/panel.cpp
     settings/panel.h settings/panel_fields.h settings/start_options.cpp settings/start_options.h
     settings/system_clock.cpp settings/system_clock.h
-  DEPS zv_settings_record zv_astro zv_colour zv_shell_state zv_screen)
+  DEPS zv_settings_record zv_real zv_astro zv_colour zv_shell_state zv_screen)
 
 # The two animation modes: they draw, so they stand above the drawing pass.
 zv_library(zv_animation
   SOURCES settings/animation.cpp settings/animation.h
-  DEPS zv_sky zv_settings zv_shell_state zv_screen)
+  DEPS zv_sky zv_settings zv_settings_record zv_shell_state zv_screen)

@@ -28,7 +28,9 @@ if(EMSCRIPTEN)
 endif()
 
 # --render: the program drawing headless into a PNG file instead of a window.
-zv_library(zv_render SOURCES shell/render.cpp shell/render.h DEPS zv_shell zv_headless zv_png)
+zv_library(zv_render
+  SOURCES shell/render.cpp shell/render.h
+  DEPS zv_shell zv_settings zv_shell_state zv_headless zv_png zv_screen)
 
 # The window program.
 add_executable(zodivoro shell/main.cpp)
