@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps)
+# The package test: dpkg-shlibdeps computes the dependencies, file finds the binaries, lintian checks.
+packages+=(dpkg-dev file lintian)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
