@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
-# Both install what is missing and build first. `make package` adds the release artefacts.
-.PHONY: run test build package
+# Both install what is missing and build first. `make install PREFIX=P` installs below P, and
+# `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
+.PHONY: run test build install pictures package
+PREFIX ?= /usr/local
 
 build:
 	./tools/setup.sh
@@ -10,6 +12,12 @@ run: build
 
 test: build
 	cd build && ctest --output-on-failure -j "$$(nproc)"
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+pictures: build
+	mkdir -p docs && ./build/docs_pictures docs
 
 # The Debian package and the source tarball, made aside and then moved into build/ whole.
 package: build

@@ -7,27 +7,21 @@
 #include <ctime>
 
 #include "screen/fit.h"
-#include "screen/fonts.h"
+#include "screen/frame_image.h"
 #include "screen/sdl_keys.h"
 #include "screen/video.h"
+#include "screen/window_picture.h"
 
 namespace {
 
 constexpr char kWindowTitle[] = "Zodivoro";
-constexpr int kTextCellWidth = 8;
-constexpr int kTextCellHeight = 16;
-constexpr int kCursorFirstLine = 14;  // the console cursor is an underline in the cell's foot
+constexpr Uint32 kPictureTitleMs = 2000;  // how long the title reports the picture key
 
 constexpr int kBellFrequencyHz = 800;
 constexpr int kBellDurationMs = 100;
 constexpr int kBellRampMs = 4;          // fade in and out, so the tone starts without a click
 constexpr double kBellAmplitude = 0.2;  // of full scale
 constexpr Uint32 kBellMaxQueuedBytes = 16384;  // drop bells while several are still queued
-
-uint32_t ToArgb(const Rgb63& c) {
-  auto scale = [](uint8_t v) { return static_cast<uint32_t>(v * 255 / 63); };
-  return 0xFF000000u | (scale(c.r) << 16) | (scale(c.g) << 8) | scale(c.b);
-}
 
 // SDL falls back to an invisible video driver when there is no display; a window there could
 // never be seen or answered, unless that driver was asked for by name.
@@ -118,40 +112,10 @@ void SdlBackend::Present() {
   window_changed_ = false;
 }
 
-void SdlBackend::RenderSourceImage(int& width, int& height) {
-  if (Video.graphics) {
-    width = Video.mode.width;
-    height = Video.mode.height;
-    argb_.resize(static_cast<size_t>(width) * height);
-    std::array<uint32_t, kPaletteSize> colours;
-    for (int i = 0; i < kPaletteSize; ++i) colours[i] = ToArgb(Video.palette[i]);
-    const std::vector<uint8_t>& page = Video.pages[Video.visual_page];
-    for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = colours[page[i] & 15];
-    return;
-  }
-  width = kTextColumns * kTextCellWidth;
-  height = kTextRows * kTextCellHeight;
-  argb_.assign(static_cast<size_t>(width) * height, 0);
-  for (int row = 0; row < kTextRows; ++row) {
-    for (int column = 0; column < kTextColumns; ++column) {
-      const TextCell& cell = Video.cells[row * kTextColumns + column];
-      const uint32_t fg = ToArgb(StandardPalette[cell.attr & 0x0F]);
-      const uint32_t bg = ToArgb(StandardPalette[(cell.attr >> 4) & 0x07]);
-      const bool cursor = row + 1 == Video.text_row && column + 1 == Video.text_column;
-      for (int y = 0; y < kTextCellHeight; ++y) {
-        const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : Font8x16[cell.ch][y];
-        uint32_t* out = &argb_[static_cast<size_t>(row * kTextCellHeight + y) * width +
-                               column * kTextCellWidth];
-        for (int x = 0; x < kTextCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
-      }
-    }
-  }
-}
-
 void SdlBackend::Render() {
-  int width = 0;
-  int height = 0;
-  RenderSourceImage(width, height);
+  RenderFrame(frame_);
+  const int width = frame_.width;
+  const int height = frame_.height;
   if (source_ == nullptr || width != source_w_ || height != source_h_) {
     if (source_ != nullptr) SDL_DestroyTexture(source_);
     source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -160,7 +124,8 @@ void SdlBackend::Render() {
     source_w_ = width;
     source_h_ = height;
   }
-  SDL_UpdateTexture(source_, nullptr, argb_.data(), width * static_cast<int>(sizeof(uint32_t)));
+  SDL_UpdateTexture(source_, nullptr, frame_.argb.data(),
+                    width * static_cast<int>(sizeof(uint32_t)));
 
   int out_w = 0;
   int out_h = 0;
@@ -216,6 +181,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
+      if (key.scancode == SDL_SCANCODE_F12 || key.scancode == SDL_SCANCODE_PRINTSCREEN) {
+        if (!event.key.repeat) SavePicture();
+        break;
+      }
       if (key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
         break;
@@ -235,14 +204,19 @@ void SdlBackend::WaitForInput(int timeout_ms) {
   while (KeyBufferEmpty()) {
     SDL_Event event;
     int got = 0;
-    if (timeout_ms < 0) {
-      got = SDL_WaitEvent(&event);
-    } else {
+    int wait_ms = -1;
+    if (timeout_ms >= 0) {
       const Uint32 elapsed = SDL_GetTicks() - start;
       if (elapsed >= static_cast<Uint32>(timeout_ms)) return;
-      got = SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms - elapsed));
+      wait_ms = static_cast<int>(timeout_ms - elapsed);
     }
+    if (title_reporting_) {
+      const int to_restore = static_cast<int>(title_restore_ms_ - SDL_GetTicks());
+      wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
+    }
+    got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
+    RestoreTitleWhenDue();
     if (window_changed_) Present();
   }
 }
@@ -250,7 +224,24 @@ void SdlBackend::WaitForInput(int timeout_ms) {
 void SdlBackend::PollInput() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  RestoreTitleWhenDue();
   if (window_changed_) Present();
+}
+
+void SdlBackend::SavePicture() {
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const int scale = std::max(1, PictureRect(out_w, out_h).w / kFourByThreeWidth);
+  SDL_SetWindowTitle(window_, SaveWindowPicture(scale).c_str());
+  title_restore_ms_ = SDL_GetTicks() + kPictureTitleMs;
+  title_reporting_ = true;
+}
+
+void SdlBackend::RestoreTitleWhenDue() {
+  if (!title_reporting_ || !SDL_TICKS_PASSED(SDL_GetTicks(), title_restore_ms_)) return;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+  title_reporting_ = false;
 }
 
 LocalTime SdlBackend::Now() {

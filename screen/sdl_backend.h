@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/frame_image.h"
 
 class SdlBackend : public Backend {
  public:
@@ -29,8 +30,10 @@ class SdlBackend : public Backend {
  private:
   void HandleEvent(const SDL_Event& event);
   void Render();
-  void RenderSourceImage(int& width, int& height);
   void ToggleFullscreen();
+  // The picture key: saves what the window shows and reports it in the title for a while.
+  void SavePicture();
+  void RestoreTitleWhenDue();
   void OpenAudio();
 
   SDL_Window* window_ = nullptr;
@@ -40,10 +43,12 @@ class SdlBackend : public Backend {
   int source_w_ = 0, source_h_ = 0;
   int prescaled_w_ = 0, prescaled_h_ = 0;
   bool targets_supported_ = false;
-  std::vector<uint32_t> argb_;
+  FrameImage frame_;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 0;
   Uint32 last_present_ms_ = 0;
   Uint32 frame_interval_ms_ = 16;
   bool window_changed_ = true;
+  bool title_reporting_ = false;  // the title reports the picture key until title_restore_ms_
+  Uint32 title_restore_ms_ = 0;
 };

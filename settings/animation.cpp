@@ -4,6 +4,7 @@
 #include "settings/date_arithmetic.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "settings/system_clock.h"
 #include "shell/key_reader.h"
 #include "sky/draw_sky.h"
@@ -49,6 +50,7 @@ void RunAutomaticSteps() {
     Settings.Minute = next.minute;
     WriteStatus("paging ", kPagingColour);
     DrawSky();
+    if (StartUp.step_dwell_ms > 0) WaitForKey(StartUp.step_dwell_ms);
     if (KeyPressed()) {
       int16_t key = 0;
       ReadKeyCode(key);

@@ -72,17 +72,25 @@ void ShowField(uint8_t field, int16_t colour) {
   WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
 }
 
-// Rewrites the field as two digits with a leading zero and redraws it.
-void ShowTwoDigits(uint8_t field, int32_t value, int16_t colour) {
-  const PanelField& f = kPanelFields[field];
-  RowText(f.row).replace(static_cast<size_t>(f.first - 1), kTwoDigits,
-                         FormatNumber(value, kTwoDigits));
-  ShowField(field, colour);
+// The Settings switch of a Y/N field.
+bool& SwitchOf(uint8_t field) {
+  switch (field) {
+    case kLinearProjectionField:
+      return Settings.LinearProjection;
+    case kSunField:
+      return Settings.ShowSun;
+    case kPlanetsField:
+      return Settings.ShowPlanets;
+    case kAutomaticStepsField:
+      return Settings.AutomaticSteps;
+    default:  // the realtime field
+      return Settings.RealTime;
+  }
 }
 
-void EditSwitch(uint8_t field, bool& flag) {
+void EditSwitch(uint8_t field) {
   const PanelField& f = kPanelFields[field];
-  EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, flag);
+  EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
 }
 
@@ -103,6 +111,69 @@ int16_t WrapFromZero(int32_t value, int32_t count) {
 
 int16_t Low16Bits(int32_t value) {
   return static_cast<int16_t>(value);
+}
+
+// Stores a number typed into a numeric field by the field's value rule; the day, month, hour
+// and minute fields are then shown as two digits of the value stored.
+void StoreTypedNumber(uint8_t field, int32_t value) {
+  const auto two_digits = [field](int16_t stored) {
+    const PanelField& f = kPanelFields[field];
+    RowText(f.row).replace(static_cast<size_t>(f.first - 1), kTwoDigits,
+                           FormatNumber(stored, kTwoDigits));
+  };
+  switch (field) {
+    case kLatitudeField:
+      Settings.Latitude = Low16Bits(value);
+      Settings.LatitudeRad = DegToRad(value);
+      break;
+    case kDayField:
+      two_digits(Settings.Day = WrapFromOne(value, kDaysInLongestMonth));
+      break;
+    case kMonthField:
+      two_digits(Settings.Month = WrapFromOne(value, kMonthsPerYear));
+      break;
+    case kYearField:
+      Settings.Year = value;
+      break;
+    case kHourField:
+      two_digits(Settings.Hour = WrapFromZero(value, kHoursPerDay));
+      break;
+    case kMinuteField:
+      two_digits(Settings.Minute = WrapFromZero(value, kMinutesPerHour));
+      break;
+    case kFocusField:
+      Settings.Focus = value;
+      break;
+    case kViewDirectionField:
+      Settings.ViewDirection = value;
+      break;
+    case kViewHeightField:
+      Settings.ViewHeight = value;
+      Settings.ViewHeightRad = DegToRad(value);
+      break;
+    case kStepYearsField:
+      Settings.StepYears = value;
+      break;
+    case kStepMonthsField:
+      Settings.StepMonths = Low16Bits(value);
+      break;
+    case kStepDaysField:
+      Settings.StepDays = Low16Bits(value);
+      break;
+    case kStepHoursField:
+      Settings.StepHours = Low16Bits(value);
+      break;
+    case kStepMinutesField:
+      Settings.StepMinutes = Low16Bits(value);
+      break;
+    default:
+      break;
+  }
+}
+
+void EditNumeric(uint8_t field, int16_t colour) {
+  StoreTypedNumber(field, EditNumber(field));
+  ShowField(field, colour);
 }
 
 using FieldHandler = void (*)(int16_t colour);
@@ -135,97 +206,79 @@ void PreviousInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
 }  // namespace
 
 void EditLatitude(int16_t colour) {
-  const int32_t value = EditNumber(kLatitudeField);
-  Settings.Latitude = Low16Bits(value);
-  Settings.LatitudeRad = DegToRad(value);
-  ShowField(kLatitudeField, colour);
+  EditNumeric(kLatitudeField, colour);
 }
 
 void EditDay(int16_t colour) {
-  Settings.Day = WrapFromOne(EditNumber(kDayField), kDaysInLongestMonth);
-  ShowTwoDigits(kDayField, Settings.Day, colour);
+  EditNumeric(kDayField, colour);
 }
 
 void EditMonth(int16_t colour) {
-  Settings.Month = WrapFromOne(EditNumber(kMonthField), kMonthsPerYear);
-  ShowTwoDigits(kMonthField, Settings.Month, colour);
+  EditNumeric(kMonthField, colour);
 }
 
 void EditYear(int16_t colour) {
-  Settings.Year = EditNumber(kYearField);
-  ShowField(kYearField, colour);
+  EditNumeric(kYearField, colour);
 }
 
 void EditHour(int16_t colour) {
-  Settings.Hour = WrapFromZero(EditNumber(kHourField), kHoursPerDay);
-  ShowTwoDigits(kHourField, Settings.Hour, colour);
+  EditNumeric(kHourField, colour);
 }
 
 void EditMinute(int16_t colour) {
-  Settings.Minute = WrapFromZero(EditNumber(kMinuteField), kMinutesPerHour);
-  ShowTwoDigits(kMinuteField, Settings.Minute, colour);
+  EditNumeric(kMinuteField, colour);
 }
 
 void EditFocus(int16_t colour) {
-  Settings.Focus = EditNumber(kFocusField);
-  ShowField(kFocusField, colour);
+  EditNumeric(kFocusField, colour);
 }
 
 void EditViewDirection(int16_t colour) {
-  Settings.ViewDirection = EditNumber(kViewDirectionField);
-  ShowField(kViewDirectionField, colour);
+  EditNumeric(kViewDirectionField, colour);
 }
 
 void EditViewHeight(int16_t colour) {
-  const int32_t value = EditNumber(kViewHeightField);
-  Settings.ViewHeight = value;
-  Settings.ViewHeightRad = DegToRad(value);
-  ShowField(kViewHeightField, colour);
+  EditNumeric(kViewHeightField, colour);
 }
 
 void EditLinearProjection(int16_t) {
-  EditSwitch(kLinearProjectionField, Settings.LinearProjection);
+  EditSwitch(kLinearProjectionField);
 }
 
 void EditSun(int16_t) {
-  EditSwitch(kSunField, Settings.ShowSun);
+  EditSwitch(kSunField);
 }
 
 void EditPlanets(int16_t) {
-  EditSwitch(kPlanetsField, Settings.ShowPlanets);
+  EditSwitch(kPlanetsField);
 }
 
 void EditAutomaticSteps(int16_t) {
-  EditSwitch(kAutomaticStepsField, Settings.AutomaticSteps);
+  EditSwitch(kAutomaticStepsField);
 }
 
 void EditRealTime(int16_t) {
-  EditSwitch(kRealTimeField, Settings.RealTime);
+  EditSwitch(kRealTimeField);
 }
 
 void EditStepYears(int16_t colour) {
-  Settings.StepYears = EditNumber(kStepYearsField);
-  ShowField(kStepYearsField, colour);
+  EditNumeric(kStepYearsField, colour);
 }
 
 void EditStepMonths(int16_t colour) {
-  Settings.StepMonths = Low16Bits(EditNumber(kStepMonthsField));
-  ShowField(kStepMonthsField, colour);
+  EditNumeric(kStepMonthsField, colour);
 }
 
 void EditStepDays(int16_t colour) {
-  Settings.StepDays = Low16Bits(EditNumber(kStepDaysField));
-  ShowField(kStepDaysField, colour);
+  EditNumeric(kStepDaysField, colour);
 }
 
 void EditStepHours(int16_t colour) {
-  Settings.StepHours = Low16Bits(EditNumber(kStepHoursField));
-  ShowField(kStepHoursField, colour);
+  EditNumeric(kStepHoursField, colour);
 }
 
 void EditStepMinutes(int16_t colour) {
-  Settings.StepMinutes = Low16Bits(EditNumber(kStepMinutesField));
-  ShowField(kStepMinutesField, colour);
+  EditNumeric(kStepMinutesField, colour);
 }
 
 void NextFieldFull(uint8_t& current_field, int16_t& key_code) {
@@ -242,4 +295,31 @@ void NextFieldReduced(uint8_t& current_field, int16_t& key_code) {
 
 void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code) {
   PreviousInSet(kReducedFieldCount, current_field, key_code);
+}
+
+int16_t FieldWidth(uint8_t field) {
+  const PanelField& f = kPanelFields[field];
+  return static_cast<int16_t>(f.last - f.first + 1);
+}
+
+bool EnterFieldText(uint8_t field, const std::string& text) {
+  const PanelField& f = kPanelFields[field];
+  const int16_t width = FieldWidth(field);
+  if (text.size() > static_cast<size_t>(width)) return false;
+  const bool is_switch = field >= kLinearProjectionField && field <= kRealTimeField;
+  int32_t value = 0;
+  std::string entered = RowText(f.row);
+  std::string padded = text;
+  padded.resize(static_cast<size_t>(width), ' ');
+  entered.replace(static_cast<size_t>(f.first - 1), padded.size(), padded);
+  const bool accepted =
+      is_switch ? (text == "Y" || text == "N") : ParseFieldNumber(entered, f.first, width, value);
+  if (!accepted) return false;
+  RowText(f.row) = entered;
+  if (is_switch) {
+    SwitchOf(field) = text == "Y";
+  } else {
+    StoreTypedNumber(field, value);
+  }
+  return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Field numbers, also the CurrentField values and the navigation order.
 enum PanelFieldNumber : uint8_t {
@@ -51,3 +52,11 @@ void EditStepMonths(int16_t colour);
 void EditStepDays(int16_t colour);
 void EditStepHours(int16_t colour);
 void EditStepMinutes(int16_t colour);
+
+// Width of a field in cells.
+int16_t FieldWidth(uint8_t field);
+
+// Enters text into a field of the row strings as if it were typed over the whole field and the
+// edit ended: a number field takes it by the field's parse and value rules, a Y/N field takes
+// "Y" or "N". Returns false, changing nothing, for a text the field does not accept.
+bool EnterFieldText(uint8_t field, const std::string& text);

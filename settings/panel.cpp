@@ -4,6 +4,7 @@
 
 #include "screen/graph.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/display.h"
 #include "sky/colour.h"
 
@@ -79,10 +80,11 @@ std::string BuildRow23() {
 void DrawSettingsPanel() {
   SetDrawColour(kPanelColour);
   PanelRow23 = BuildRow23();
-  WriteCells(PanelRow23, 1, 77, 1, 23);
   PanelRow24 = CameraRowTemplate;
-  WritePanelRow(PanelRow24, 24);
   PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
+  EnterStartFields();
+  WriteCells(PanelRow23, 1, 77, 1, 23);
+  WritePanelRow(PanelRow24, 24);
   WritePanelRow(PanelRow25, 25);
 }
 

@@ -36,9 +36,10 @@ void MainProgram() {
 
 }  // namespace
 
-int RunProgram() {
+int RunProgram(const StartOptions& options) {
   try {
     ResetProgramState();
+    StartUp = options;
     LoadTextLibrary();
     MainProgram();
     return kExitNormal;

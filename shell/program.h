@@ -1,5 +1,8 @@
 // The whole life of the program, from the title screen to the exit code.
 #pragma once
 
-// Runs the program on the active backend and returns its exit code.
-int RunProgram();
+#include "settings/start_options.h"
+
+// Runs the program on the active backend with the given start-up choices and returns its exit
+// code.
+int RunProgram(const StartOptions& options = {});

@@ -7,6 +7,7 @@
 #include "screen/video.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
@@ -34,6 +35,7 @@ void ResetProgramState() {
   ClearKeyBuffer();
   ResetDisplayState();
   Settings = SettingsRecord{};
+  StartUp = StartOptions{};
   KeyCode = 0;
   CurrentField = 0;
   PanelRow23.clear();

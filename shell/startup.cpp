@@ -10,6 +10,7 @@
 #include "screen/graph.h"
 #include "screen/modes.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "settings/system_clock.h"
 #include "shell/display.h"
 #include "shell/exit_codes.h"
@@ -132,8 +133,8 @@ void ChooseDriver() {
   ClrScr();
   TextColor(LightGray);
   ShowTitleScreen();
-  int16_t key = 0;
-  ReadKeyCode(key);
+  int16_t key = StartUp.driver_key;
+  if (key == 0) ReadKeyCode(key);
   if (key == '1') {
     GraphDriver = kEga;
     GraphMode = 1;

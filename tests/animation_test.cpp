@@ -7,6 +7,7 @@
 #include "screen_reading.h"
 #include "settings/date_arithmetic.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/key_reader.h"
 
 namespace {
@@ -78,6 +79,16 @@ TEST_F(AnimationTest, AutomaticStepsStopOnAKeyAfterThePictureBeingDrawn) {
   EXPECT_EQ(KeyCode, kKeyShiftTab);
   EXPECT_EQ(CurrentField, 1);
   EXPECT_TRUE(backend_.ScriptDone()) << "the key is consumed";
+}
+
+TEST_F(AnimationTest, AutomaticStepsDwellOnEachPictureUntilAKey) {
+  StartUp.step_dwell_ms = 2500;
+  Settings.StepMinutes = 10;
+  backend_.Idle(2).Type("x");  // the dwell of the first picture passes; the second sees the key
+  RunAutomaticSteps();
+  EXPECT_EQ(PageCounter, 2);
+  EXPECT_EQ(backend_.Clock().second, 33) << "one dwell of 2.5 s waited out on the clock";
+  EXPECT_TRUE(backend_.ScriptDone());
 }
 
 TEST_F(AnimationTest, AutomaticStepsStopBeforeLeavingTheYears) {

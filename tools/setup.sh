@@ -4,9 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps)
-# The package test: dpkg-shlibdeps computes the dependencies, file finds the binaries, lintian checks.
-packages+=(dpkg-dev file lintian)
+packages=(
+  cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-apps
+  desktop-file-utils appstream man-db
+  dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
+  python3
+)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -2,29 +2,28 @@
 """Writes data/stars.csv, the star catalogue, from the Bright Star Catalogue.
 
 Input: the BSC (5th revised edition, J2000) as shipped by Debian's xplanet package. Each star's
-constellation comes from the IAU boundaries via astropy. Every constellation gets its brightest
-stars of magnitude 5.70 or brighter, as many as its entry in CONSTELLATIONS says; the run starts
-with the stars lettered alpha to epsilon in that order, then the others brightest first. A few
-entries carry hand-set values (HAND_SET) and a few stars carry marks (MARKS_*). The last run,
-Argo, copies the runs of Carina, Puppis and Vela.
+constellation comes from the IAU boundaries via astropy. The components of a close double are
+one point with their combined light (candidates.py). Every constellation gets its brightest
+points of magnitude 5.70 or brighter, as many as its entry in CONSTELLATIONS says; the run
+starts with the stars lettered alpha to epsilon in that order, then the others brightest
+first. A few entries carry hand-set values (HAND_SET) and a few stars carry marks (MARKS_*).
+The last run, Argo, copies the runs of Carina, Puppis and Vela.
 
 Usage: /usr/bin/python3 tools/stars/make_stars.py [output.csv]   (default: data/stars.csv)
 """
 
-import math
-import re
 import sys
 from pathlib import Path
 
 import astropy.units as u
 from astropy.coordinates import SkyCoord, get_constellation
 
+from candidates import (DEGREES_PER_HOUR, candidates_by_constellation, parse_bsc,
+                        separation_deg)
+
 BSC_PATH = "/usr/share/xplanet/stars/BSC"
 DEFAULT_OUTPUT = Path(__file__).resolve().parents[2] / "data" / "stars.csv"
 HEADER = "index,raHours,decDegrees,magnitude100,mark,constellation,letter,source"
-FAINTEST_MAGNITUDE = 5.70
-# Components closer than this to a brighter BSC entry are one point of light on the chart.
-COMPONENT_SEPARATION_DEG = 1.0 / 60.0
 NO_LETTER = 32
 
 # (IAU abbreviation, number of catalogue stars), numbered 1..88 in this order.
@@ -89,55 +88,18 @@ MARKS_BY_POSITION = [  # (constellation, raHours, decDegrees, mark)
     ("Vel", 9.971, -54.706, 1),
 ]
 
-BSC_LINE = re.compile(r'\s*(-?\d+\.\d+)\s+(\d+\.\d+)\s+(-?\d+\.\d+)\s+"(.{10})"\s+(\d+)')
-
-
 def read_bsc(path):
-    """Returns the BSC stars as dicts: hr, ra (hours), dec (degrees), mag, name fields."""
-    stars = []
+    """Returns the stars of the BSC file at path (see candidates.parse_bsc)."""
     with open(path, encoding="ascii") as bsc:
-        for line in bsc:
-            match = BSC_LINE.match(line)
-            if not match:
-                continue
-            name = match[4]
-            stars.append({
-                "hr": int(match[5]), "ra": float(match[2]), "dec": float(match[1]),
-                "mag": float(match[3]), "flamsteed": name[0:3].strip(),
-                "bayer": name[3:6].strip(), "sup": name[6].strip(), "name_con": name[7:10].strip(),
-            })
-    return stars
+        return parse_bsc(bsc)
 
 
 def assign_boundaries(stars):
     """Sets each star's "con" to the IAU abbreviation of the constellation containing it."""
-    coords = SkyCoord(ra=[s["ra"] * 15.0 for s in stars] * u.deg,
+    coords = SkyCoord(ra=[s["ra"] * DEGREES_PER_HOUR for s in stars] * u.deg,
                       dec=[s["dec"] for s in stars] * u.deg, frame="fk5", equinox="J2000")
     for star, con in zip(stars, get_constellation(coords, short_name=True)):
         star["con"] = str(con)
-
-
-def separation_deg(ra1, dec1, ra2, dec2):
-    """Returns the angle between two positions (hours, degrees) in degrees."""
-    a1, d1, a2, d2 = map(math.radians, (ra1 * 15.0, dec1, ra2 * 15.0, dec2))
-    cosine = math.sin(d1) * math.sin(d2) + math.cos(d1) * math.cos(d2) * math.cos(a1 - a2)
-    return math.degrees(math.acos(max(-1.0, min(1.0, cosine))))
-
-
-def brightness_key(star):
-    return (star["mag"], star["hr"])
-
-
-def candidates_by_constellation(stars):
-    """Returns abbreviation -> naked-eye stars brightest first, close components left out."""
-    bright = sorted((s for s in stars if s["mag"] <= FAINTEST_MAGNITUDE), key=brightness_key)
-    kept = {}
-    for star in bright:
-        run = kept.setdefault(star["con"], [])
-        if not any(separation_deg(star["ra"], star["dec"], k["ra"], k["dec"])
-                   < COMPONENT_SEPARATION_DEG for k in run):
-            run.append(star)
-    return kept
 
 
 def assign_letters(candidates):
@@ -218,6 +180,7 @@ def source_note(star):
     designation = star["bayer"] + star["sup"] if star["bayer"] else star["flamsteed"]
     note = f"HR {star['hr']} {designation} {star['con']}" if designation else \
         f"HR {star['hr']} {star['con']}"
+    note += "".join(f" + HR {hr}" for hr in star["components"])
     return note + (" (values set by hand)" if "fixed_index" in star else "")
 
 
@@ -226,9 +189,6 @@ def catalogue_rows(stars):
     assign_boundaries(stars)
     candidates = candidates_by_constellation(stars)
     assign_letters(candidates)
-    for run in candidates.values():
-        for star in run:
-            star["mag100"] = round(star["mag"] * 100)
     required = apply_marks_and_hand_set(stars, candidates)
     rows, runs = [], {}
     for number, (con, count) in enumerate(CONSTELLATIONS, start=1):

@@ -1,40 +1,17 @@
-# The release documents, their install, and the Debian package and source tarball built by CPack
-# (`make package`).
+# The documents every install carries, and the Debian package and source tarball that CPack
+# builds (`make package`).
 include(GNUInstallDirs)
-include(${CMAKE_CURRENT_LIST_DIR}/debian_changelog.cmake)
 
 set(ZV_PACKAGE_MAINTAINER "The Zodivoro developers <zodivoro@example.org>"
     CACHE STRING "Maintainer of the Debian package, as Name <address>")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md LICENSE NOTICE .gitignore)
 
-# The newest section of the changelog is this version's; its date is the release date.
-file(STRINGS CHANGELOG.md ZV_NEWEST_RELEASE REGEX "^## " LIMIT_COUNT 1)
-if(NOT ZV_NEWEST_RELEASE MATCHES "^## ([^ ]+) - ([0-9]+-[0-9]+-[0-9]+)$"
-   OR NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "CHANGELOG.md must begin with a section \"## ${PROJECT_VERSION} - <date>\"")
-endif()
-set(ZV_RELEASE_DATE ${CMAKE_MATCH_2})
-
-# Debian's form of the documents: the copyright file holds the licence and the notices, the
-# changelog is compressed as Debian wants it.
-set(ZV_DEBIAN_DIR ${CMAKE_BINARY_DIR}/debian)
-file(READ LICENSE ZV_LICENSE_TEXT)
-file(READ NOTICE ZV_NOTICE_TEXT)
-file(WRITE ${ZV_DEBIAN_DIR}/copyright.tmp
-     "Zodivoro ${PROJECT_VERSION}\n\n${ZV_LICENSE_TEXT}\n\n${ZV_NOTICE_TEXT}")
-file(RENAME ${ZV_DEBIAN_DIR}/copyright.tmp ${ZV_DEBIAN_DIR}/copyright)
-zv_write_debian_changelog(CHANGELOG.md ${PROJECT_NAME} "${ZV_PACKAGE_MAINTAINER}"
-                          ${ZV_DEBIAN_DIR}/changelog)
-execute_process(COMMAND gzip -9 -n -c ${ZV_DEBIAN_DIR}/changelog
-                OUTPUT_FILE ${ZV_DEBIAN_DIR}/changelog.gz.tmp COMMAND_ERROR_IS_FATAL ANY)
-file(RENAME ${ZV_DEBIAN_DIR}/changelog.gz.tmp ${ZV_DEBIAN_DIR}/changelog.gz)
-
+# Directories made by the install are 755 whatever the umask, as packages want them.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-install(FILES LICENSE NOTICE ${ZV_DEBIAN_DIR}/copyright ${ZV_DEBIAN_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The binary package.
+# The binary package. Debian's copyright file, changelog and compressed man pages are added
+# to its staged files by debian_docs.cmake.
 set(CPACK_PACKAGE_VENDOR "The Zodivoro developers")
 set(CPACK_PACKAGE_CONTACT "${ZV_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive star chart with precession and planets")
@@ -57,12 +34,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_docs.cmake)
+set(CPACK_ZV_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_ZV_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_ZV_MAN_DIR ${CMAKE_INSTALL_MANDIR})
 
 # The source tarball: the tree without what .gitignore leaves out, nor git's own files.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.gitignore)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git$" "/[.]git/")
-file(STRINGS .gitignore ZV_IGNORED REGEX "^[^#]")
+file(STRINGS ${CMAKE_SOURCE_DIR}/.gitignore ZV_IGNORED REGEX "^[^#]")
 foreach(pattern IN LISTS ZV_IGNORED)
   string(REGEX REPLACE "/$" "" pattern "${pattern}")
   string(REGEX REPLACE "([.+])" "[\\1]" pattern "${pattern}")

@@ -55,7 +55,5 @@ function(zv_write_debian_changelog markdown package maintainer output)
   endforeach()
   zv_close_entry()
   string(REPLACE "<semicolon>" ";" entries "${entries}")
-  # Written whole under another name, then renamed: a reader never sees half a file.
-  file(WRITE ${output}.tmp "${entries}")
-  file(RENAME ${output}.tmp ${output})
+  file(WRITE ${output} "${entries}")
 endfunction()

@@ -1,0 +1,75 @@
+#include "screen/frame_image.h"
+
+#include <array>
+#include <cstddef>
+
+#include "screen/fonts.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int kCursorFirstLine = 14;  // the console cursor is an underline in the cell's foot
+constexpr int kAspectW = 4;
+constexpr int kAspectH = 3;
+
+uint32_t ToArgb(const Rgb63& c) {
+  auto scale = [](uint8_t v) { return static_cast<uint32_t>(v * 255 / 63); };
+  return 0xFF000000u | (scale(c.r) << 16) | (scale(c.g) << 8) | scale(c.b);
+}
+
+void RenderGraphics(FrameImage& image) {
+  image.width = Video.mode.width;
+  image.height = Video.mode.height;
+  image.argb.resize(static_cast<size_t>(image.width) * image.height);
+  std::array<uint32_t, kPaletteSize> colours;
+  for (int i = 0; i < kPaletteSize; ++i) colours[i] = ToArgb(Video.palette[i]);
+  const std::vector<uint8_t>& page = Video.pages[Video.visual_page];
+  for (size_t i = 0; i < image.argb.size(); ++i) image.argb[i] = colours[page[i] & 15];
+}
+
+void RenderConsole(FrameImage& image) {
+  image.width = kTextColumns * kConsoleCellWidth;
+  image.height = kTextRows * kConsoleCellHeight;
+  image.argb.assign(static_cast<size_t>(image.width) * image.height, 0);
+  for (int row = 0; row < kTextRows; ++row) {
+    for (int column = 0; column < kTextColumns; ++column) {
+      const TextCell& cell = Video.cells[row * kTextColumns + column];
+      const uint32_t fg = ToArgb(StandardPalette[cell.attr & 0x0F]);
+      const uint32_t bg = ToArgb(StandardPalette[(cell.attr >> 4) & 0x07]);
+      const bool cursor = row + 1 == Video.text_row && column + 1 == Video.text_column;
+      for (int y = 0; y < kConsoleCellHeight; ++y) {
+        const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : Font8x16[cell.ch][y];
+        uint32_t* out =
+            &image.argb[static_cast<size_t>(row * kConsoleCellHeight + y) * image.width +
+                        column * kConsoleCellWidth];
+        for (int x = 0; x < kConsoleCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void RenderFrame(FrameImage& image) {
+  if (Video.graphics) {
+    RenderGraphics(image);
+  } else {
+    RenderConsole(image);
+  }
+}
+
+FrameImage FourByThree(const FrameImage& frame, int scale) {
+  FrameImage out;
+  out.width = kFourByThreeWidth * scale;
+  out.height = out.width * kAspectH / kAspectW;
+  out.argb.resize(static_cast<size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    const size_t source_row = static_cast<size_t>(y) * frame.height / out.height;
+    for (int x = 0; x < out.width; ++x) {
+      const size_t source_column = static_cast<size_t>(x) * frame.width / out.width;
+      out.argb[static_cast<size_t>(y) * out.width + x] =
+          frame.argb[source_row * frame.width + source_column];
+    }
+  }
+  return out;
+}

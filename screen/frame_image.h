@@ -1,0 +1,26 @@
+// What the adapter shows, as true-colour pixels: the visible graphics page through the palette,
+// or the text console drawn with the 8 x 16 font. The window and the picture files both show it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct FrameImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row
+};
+
+// The text console's pixel size: 80 x 25 cells of 8 x 16.
+constexpr int kConsoleCellWidth = 8;
+constexpr int kConsoleCellHeight = 16;
+
+// Fills image with the visible page, or with the console when no graphics mode is shown.
+void RenderFrame(FrameImage& image);
+
+// Width of the 4:3 picture at scale 1.
+constexpr int kFourByThreeWidth = 640;
+
+// The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
+// source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).
+FrameImage FourByThree(const FrameImage& frame, int scale);

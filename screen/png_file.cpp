@@ -1,0 +1,111 @@
+#include "screen/png_file.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr mode_t kPictureFileMode = 0666;  // before the umask, as any new file
+
+std::string TemporaryTemplate(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string name = "." + target.filename().string() + ".XXXXXX";
+  return (target.parent_path() / name).string();
+}
+
+constexpr int kRgbBytes = 3;
+
+// The pixels as red, green and blue bytes: pictures are opaque, so no alpha is stored.
+std::vector<uint8_t> RgbBytes(const FrameImage& image) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(image.argb.size() * kRgbBytes);
+  for (const uint32_t pixel : image.argb) {
+    bytes.push_back(static_cast<uint8_t>(pixel >> 16));
+    bytes.push_back(static_cast<uint8_t>(pixel >> 8));
+    bytes.push_back(static_cast<uint8_t>(pixel));
+  }
+  return bytes;
+}
+
+// Writes the PNG into an open temporary file and makes it durable.
+bool WriteTo(std::FILE* file, const FrameImage& image, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  const std::vector<uint8_t> rgb = RgbBytes(image);
+  if (png_image_write_to_stdio(&png, file, 0, rgb.data(), 0, nullptr) == 0) {
+    error = png.message;
+    return false;
+  }
+  if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
+  std::string temporary = TemporaryTemplate(path);
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    close(fd);
+    unlink(temporary.c_str());
+    return false;
+  }
+  bool ok = WriteTo(file, image, error);
+  if (std::fclose(file) != 0 && ok) {
+    error = std::strerror(errno);
+    ok = false;
+  }
+  if (ok && chmod(temporary.c_str(), kPictureFileMode & ~CurrentUmask()) != 0) {
+    error = std::strerror(errno);
+    ok = false;
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = std::strerror(errno);
+    ok = false;
+  }
+  if (!ok) unlink(temporary.c_str());
+  return ok;
+}
+
+bool ReadPng(const std::string& path, FrameImage& image, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+    error = png.message;
+    return false;
+  }
+  png.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB words in little-endian memory order
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.argb.resize(static_cast<size_t>(image.width) * image.height);
+  if (png_image_finish_read(&png, nullptr, image.argb.data(), 0, nullptr) == 0) {
+    error = png.message;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,14 @@
+// Picture files: a frame written as PNG, complete or not at all.
+#pragma once
+
+#include <string>
+
+#include "screen/frame_image.h"
+
+// Writes image to path through a temporary file in the same folder that is renamed into place,
+// so an interrupted write never leaves a broken picture. On failure returns false with the
+// reason in error.
+bool WritePng(const std::string& path, const FrameImage& image, std::string& error);
+
+// Reads a PNG into image (as 0xAARRGGBB pixels); on failure returns false with the reason.
+bool ReadPng(const std::string& path, FrameImage& image, std::string& error);

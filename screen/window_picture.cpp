@@ -1,0 +1,80 @@
+#include "screen/window_picture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "screen/frame_image.h"
+#include "screen/png_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTimeStampFormat[] = "zodivoro-%Y%m%d-%H%M%S";
+constexpr char kPictureSuffix[] = ".png";
+
+bool IsFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+fs::path FromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value == nullptr ? fs::path() : fs::path(value);
+}
+
+// The picture folder the desktop's user-dirs.dirs names: a line XDG_PICTURES_DIR="$HOME/..."
+// or with an absolute path.
+fs::path FromUserDirs(const fs::path& home) {
+  fs::path config = FromEnvironment("XDG_CONFIG_HOME");
+  if (config.empty()) config = home / ".config";
+  std::ifstream file(config / "user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  const std::string home_prefix = "$HOME/";
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind(home_prefix, 0) == 0) return home / value.substr(home_prefix.size());
+    return value.rfind('/', 0) == 0 ? fs::path(value) : fs::path();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string PictureFolder() {
+  const fs::path home = FromEnvironment("HOME");
+  for (const fs::path& folder :
+       {FromEnvironment("XDG_PICTURES_DIR"), FromUserDirs(home), home / "Pictures"}) {
+    if (folder.is_absolute() && IsFolder(folder)) return folder.string();
+  }
+  return ".";
+}
+
+std::string PictureFileName(const std::string& folder, std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[sizeof "zodivoro-YYYYMMDD-HHMMSS"];
+  std::strftime(stamp, sizeof stamp, kTimeStampFormat, &local);
+  std::string name = std::string(stamp) + kPictureSuffix;
+  std::error_code error;
+  for (int number = 2; fs::exists(fs::path(folder) / name, error); ++number) {
+    name = std::string(stamp) + "-" + std::to_string(number) + kPictureSuffix;
+  }
+  return name;
+}
+
+std::string SaveWindowPicture(int scale) {
+  FrameImage frame;
+  RenderFrame(frame);
+  const std::string folder = PictureFolder();
+  const std::string name = PictureFileName(folder, std::time(nullptr));
+  std::string error;
+  if (!WritePng((fs::path(folder) / name).string(), FourByThree(frame, scale), error)) {
+    return "could not save: " + error;
+  }
+  return "saved " + name;
+}

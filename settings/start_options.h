@@ -1,0 +1,24 @@
+// Start-up choices given on the command line: panel fields that replace their initial values,
+// the answer to the driver menu, and the least time an automatic-steps picture stays.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct StartField {
+  uint8_t field;     // panel field number
+  std::string text;  // entered as if typed over the whole field
+};
+
+struct StartOptions {
+  std::vector<StartField> fields;  // in the order given; a later one wins
+  int16_t driver_key = 0;          // the driver menu's answer ('1', '2', '3'), 0 = ask
+  int step_dwell_ms = 0;           // least time each automatic-steps picture stays
+};
+
+extern StartOptions StartUp;
+
+// Enters the start-up fields into the row strings and the Settings, after the panel rows
+// have been built from the initial values.
+void EnterStartFields();

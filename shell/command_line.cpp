@@ -1,0 +1,304 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+#include <optional>
+
+#include "settings/field_handlers.h"
+#include "shell/exit_codes.h"
+#include "zodivoro_version.h"
+
+namespace {
+
+constexpr char kProgramName[] = "zodivoro";
+constexpr int kLongestDwellMs = 3600000;
+constexpr int kLargestScale = 8;
+constexpr size_t kHelpColumn = 26;  // where the option texts of --help begin
+
+// The --display names and the title screen's menu keys they answer with.
+struct DisplayAnswer {
+  const char* name;
+  int16_t menu_key;
+};
+constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
+
+enum class Kind {
+  kLatitude,
+  kDate,
+  kTime,
+  kFocus,
+  kDirection,
+  kHeight,
+  kFisheye,
+  kNoSun,
+  kNoPlanets,
+  kDisplay,
+  kStepMs,
+  kRender,
+  kScale,
+  kHelp,
+  kVersion
+};
+
+struct OptionSpec {
+  const char* name;
+  const char* value;  // the value's form, nullptr for a switch
+  const char* help;
+  Kind kind;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"latitude", "DEG", "observer's latitude, whole degrees, negative south (52)", Kind::kLatitude},
+    {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate},
+    {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime},
+    {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus},
+    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270 (180)", Kind::kDirection},
+    {"height", "DEG", "view height above the horizon, zenith 90 (45)", Kind::kHeight},
+    {"fisheye", nullptr, "fish-eye instead of linear projection", Kind::kFisheye},
+    {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun},
+    {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets},
+    {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
+    {"step-ms", "N", "each automatic-steps picture stays at least N ms (0)", Kind::kStepMs},
+    {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
+    {"scale", "N", "with --render: enlarge the picture N times, 1 to 8 (1)", Kind::kScale},
+    {"help", nullptr, "show this help and exit", Kind::kHelp},
+    {"version", nullptr, "show the version and exit", Kind::kVersion},
+};
+
+std::string Form(const OptionSpec& spec) {
+  std::string form = std::string("--") + spec.name;
+  if (spec.value != nullptr) form += std::string(" ") + spec.value;
+  return form;
+}
+
+const OptionSpec* FindOption(const std::string& name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+// The numbers a field of the given width holds, sign included: "-99 to 999" for three.
+std::string FieldRange(uint8_t field) {
+  std::string nines(static_cast<size_t>(FieldWidth(field)), '9');
+  return "-" + nines.substr(1) + " to " + nines;
+}
+
+// What a bad value of the option should look like.
+std::string Expected(const OptionSpec& spec) {
+  std::string detail;
+  switch (spec.kind) {
+    case Kind::kLatitude:
+      detail = "whole degrees, " + FieldRange(kLatitudeField);
+      break;
+    case Kind::kDate:
+      detail = "day and month " + FieldRange(kDayField) + ", year " + FieldRange(kYearField);
+      break;
+    case Kind::kTime:
+      detail = "hour and minute " + FieldRange(kHourField);
+      break;
+    case Kind::kFocus:
+      detail = "whole mm, " + FieldRange(kFocusField);
+      break;
+    case Kind::kDirection:
+    case Kind::kHeight:
+      detail = "whole degrees, " + FieldRange(kViewDirectionField);
+      break;
+    case Kind::kStepMs:
+      detail = "0 to " + std::to_string(kLongestDwellMs);
+      break;
+    case Kind::kScale:
+      detail = "1 to " + std::to_string(kLargestScale);
+      break;
+    default:
+      break;
+  }
+  return Form(spec) + (detail.empty() ? "" : " (" + detail + ")");
+}
+
+// A whole number as the panel takes it: an optional "-" and digits.
+bool IsWholeNumber(const std::string& text) {
+  const size_t first_digit = (!text.empty() && text[0] == '-') ? 1 : 0;
+  if (first_digit == text.size()) return false;
+  return text.find_first_not_of("0123456789", first_digit) == std::string::npos;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+// Adds the field texts, each of which must be a whole number the field takes.
+bool AddFields(CommandLine& line, const std::vector<uint8_t>& fields,
+               const std::vector<std::string>& texts) {
+  if (texts.size() != fields.size()) return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!IsWholeNumber(texts[i]) || texts[i].size() > static_cast<size_t>(FieldWidth(fields[i]))) {
+      return false;
+    }
+    line.start.fields.push_back({fields[i], texts[i]});
+  }
+  return true;
+}
+
+std::optional<int> BoundedInteger(const std::string& text, int lowest, int highest) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
+      value > highest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Takes the value of one option; false when the value is not of the option's form.
+bool TakeValue(CommandLine& line, const OptionSpec& spec, const std::string& value) {
+  switch (spec.kind) {
+    case Kind::kLatitude:
+      return AddFields(line, {kLatitudeField}, {value});
+    case Kind::kDate:
+      return AddFields(line, {kDayField, kMonthField, kYearField}, Split(value, '/'));
+    case Kind::kTime:
+      return AddFields(line, {kHourField, kMinuteField}, Split(value, ':'));
+    case Kind::kFocus:
+      return AddFields(line, {kFocusField}, {value});
+    case Kind::kDirection:
+      return AddFields(line, {kViewDirectionField}, {value});
+    case Kind::kHeight:
+      return AddFields(line, {kViewHeightField}, {value});
+    case Kind::kDisplay: {
+      for (const DisplayAnswer& answer : kDisplayAnswers) {
+        if (value == answer.name) {
+          line.start.driver_key = answer.menu_key;
+          return true;
+        }
+      }
+      return false;
+    }
+    case Kind::kStepMs: {
+      const std::optional<int> ms = BoundedInteger(value, 0, kLongestDwellMs);
+      if (ms) line.start.step_dwell_ms = *ms;
+      return ms.has_value();
+    }
+    case Kind::kRender:
+      line.render_path = value;
+      return !value.empty();
+    case Kind::kScale: {
+      const std::optional<int> scale = BoundedInteger(value, 1, kLargestScale);
+      if (scale) line.render_scale = *scale;
+      return scale.has_value();
+    }
+    default:
+      return false;
+  }
+}
+
+void TakeSwitch(CommandLine& line, const OptionSpec& spec) {
+  switch (spec.kind) {
+    case Kind::kFisheye:
+      line.start.fields.push_back({kLinearProjectionField, "N"});
+      break;
+    case Kind::kNoSun:
+      line.start.fields.push_back({kSunField, "N"});
+      break;
+    case Kind::kNoPlanets:
+      line.start.fields.push_back({kPlanetsField, "N"});
+      break;
+    case Kind::kHelp:
+      line.action = CommandLine::kHelp;
+      break;
+    case Kind::kVersion:
+      line.action = CommandLine::kVersion;
+      break;
+    default:
+      break;
+  }
+}
+
+CommandLine UsageError(const std::string& message) {
+  CommandLine line;
+  line.action = CommandLine::kUsageError;
+  line.error = std::string(kProgramName) + ": " + message;
+  return line;
+}
+
+std::string OptionList() {
+  std::string list;
+  for (const OptionSpec& spec : kOptions) list += (list.empty() ? "" : ", ") + Form(spec);
+  return list;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool scale_given = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0 || arg == "--") {
+      return UsageError("unexpected argument '" + arg + "'; options are " + OptionList());
+    }
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+    const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr) {
+      return UsageError("unknown option '--" + name + "'; options are " + OptionList());
+    }
+    if (spec->value == nullptr) {
+      if (equals != std::string::npos) {
+        return UsageError("option '--" + name + "' takes no value; use --" + name);
+      }
+      TakeSwitch(line, *spec);
+      if (line.action == CommandLine::kHelp || line.action == CommandLine::kVersion) return line;
+      continue;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return UsageError("option '--" + name + "' needs a value; use " + Expected(*spec));
+    }
+    if (!TakeValue(line, *spec, value)) {
+      return UsageError("invalid value '" + value + "' for --" + name + "; use " + Expected(*spec));
+    }
+    scale_given = scale_given || spec->kind == Kind::kScale;
+  }
+  if (!line.render_path.empty()) line.action = CommandLine::kRender;
+  if (scale_given && line.action != CommandLine::kRender) {
+    return UsageError("option '--scale' needs --render FILE.png");
+  }
+  return line;
+}
+
+std::string HelpText() {
+  std::string text =
+      std::string("Usage: ") + kProgramName +
+      " [OPTION]...\n"
+      "An interactive star chart: the sky of any latitude, date and time.\n"
+      "Numbers take the panel's rules: day, month, hour and minute wrap into range;\n"
+      "each value must fit its panel field.\n\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string form = "  " + Form(spec);
+    form.resize(kHelpColumn, ' ');
+    text += form + spec.help + "\n";
+  }
+  const auto code = [](int exit_code) { return std::to_string(exit_code); };
+  text += "\nExit status: " + code(kExitNormal) + " normal end, " + code(kExitDriverRegistration) +
+          " a display driver could not be registered,\n" + code(kExitGraphicsError) +
+          " graphics could not start, " + code(kExitTextLibrary) +
+          " the text library is incomplete, " + code(kExitUsage) + " bad command line,\n" +
+          code(kExitCannotWrite) + " the picture file could not be written.\n";
+  return text;
+}
+
+std::string VersionText() {
+  return std::string(kProgramName) + " " + kProgramVersion + "\n";
+}

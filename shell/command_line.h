@@ -1,0 +1,22 @@
+// The command line: start-up settings, the display, the pace of the automatic steps, and
+// drawing one picture into a file instead of opening the window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "settings/start_options.h"
+
+struct CommandLine {
+  enum Action { kRun, kHelp, kVersion, kRender, kUsageError } action = kRun;
+  StartOptions start;
+  std::string render_path;
+  int render_scale = 1;
+  std::string error;  // for a usage error: the one line that names it
+};
+
+// Parses the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string HelpText();
+std::string VersionText();

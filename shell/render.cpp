@@ -1,0 +1,54 @@
+#include "shell/render.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "screen/headless.h"
+#include "screen/png_file.h"
+#include "screen/scan_codes.h"
+#include "shell/exit_codes.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int16_t kDetectAnswer = '3';
+
+void SetClockToNow(HeadlessBackend& backend) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  backend.SetClock(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                   local.tm_min, local.tm_sec);
+}
+
+}  // namespace
+
+int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
+  HeadlessBackend backend;
+  SetClockToNow(backend);
+  StartOptions answered = options;
+  if (answered.driver_key == 0) answered.driver_key = kDetectAnswer;
+  bool drawn = false;
+  // Past the help screen, draw, keep the screen, then leave as a user would.
+  backend.Type(" ").Type("D").Then([&] {
+    RenderFrame(frame);
+    drawn = true;
+  });
+  backend.Extended(kScanEnd).Type("  ");
+  SetBackend(&backend);
+  const int code = RunProgram(answered);
+  SetBackend(nullptr);
+  return drawn ? kExitNormal : code;
+}
+
+int RenderPicture(const StartOptions& options, const std::string& path, int scale) {
+  FrameImage frame;
+  const int code = DrawFirstPicture(options, frame);
+  if (code != kExitNormal) return code;
+  std::string error;
+  if (!WritePng(path, FourByThree(frame, scale), error)) {
+    std::fprintf(stderr, "zodivoro: could not write %s: %s\n", path.c_str(), error.c_str());
+    return kExitCannotWrite;
+  }
+  return kExitNormal;
+}

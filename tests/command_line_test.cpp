@@ -1,0 +1,164 @@
+// The command line: options parsed into the start-up settings the panel shows, the display
+// answer, and the rejection of bad options and values.
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "screen/headless.h"
+#include "screen_reading.h"
+#include "settings/panel.h"
+#include "settings/settings.h"
+#include "shell/display.h"
+#include "shell/program.h"
+
+namespace {
+
+// Runs the program with the parsed options past the help screen and calls check in the
+// command loop, on the graphics screen with its panel.
+void RunToCommandLoop(const StartOptions& options, const std::function<void()>& check) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 6, 21, 12, 30);
+  bool checked = false;
+  if (options.driver_key == 0) backend.Type("2");
+  backend.Type(" ").Then([&] {
+    check();
+    checked = true;
+  });
+  SetBackend(&backend);
+  RunProgram(options);
+  EXPECT_TRUE(checked);
+}
+
+TEST(CommandLineTest, SettingsAsIfTypedIntoThePanel) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void()> check;
+  } cases[] = {
+      {{},
+       [] {
+         EXPECT_EQ(Settings.Latitude, 52);
+         EXPECT_EQ(PanelRow23.substr(0, 50), "latitude  52        date  21/06/2025    time 12:30");
+         EXPECT_EQ(CellText(23, 1, 13), "latitude  52 ");
+         EXPECT_TRUE(Settings.LinearProjection && Settings.ShowSun && Settings.ShowPlanets);
+       }},
+      {{"--latitude", "-33"},
+       [] {
+         EXPECT_EQ(Settings.Latitude, -33);
+         EXPECT_NEAR(static_cast<double>(Settings.LatitudeRad), -33 * M_PI / 180, 1e-12);
+         EXPECT_EQ(CellText(23, 11, 13), "-33");
+       }},
+      {{"--latitude=4"},  // a short number ends in blanks, as "4 " typed over "52 "
+       [] {
+         EXPECT_EQ(Settings.Latitude, 4);
+         EXPECT_EQ(CellText(23, 11, 13), "4  ");
+       }},
+      {{"--latitude", "10", "--latitude", "20"}, [] { EXPECT_EQ(Settings.Latitude, 20); }},
+      {{"--date", "0/13/-44"},  // day and month wrap as in the panel
+       [] {
+         EXPECT_EQ(Settings.Day, 31);
+         EXPECT_EQ(Settings.Month, 1);
+         EXPECT_EQ(Settings.Year, -44);
+         EXPECT_EQ(CellText(23, 27, 37), "31/01/-44  ");
+       }},
+      {{"--date=5/3/02025"},  // the year's text stays as typed
+       [] {
+         EXPECT_EQ(Settings.Year, 2025);
+         EXPECT_EQ(CellText(23, 27, 37), "05/03/02025");
+       }},
+      {{"--time", "24:-1"},
+       [] {
+         EXPECT_EQ(Settings.Hour, 0);
+         EXPECT_EQ(Settings.Minute, 59);
+         EXPECT_EQ(CellText(23, 46, 50), "00:59");
+       }},
+      {{"--focus", "50", "--direction", "90", "--height", "90"},
+       [] {
+         EXPECT_EQ(Settings.Focus, 50);
+         EXPECT_EQ(Settings.ViewDirection, 90);
+         EXPECT_EQ(Settings.ViewHeight, 90);
+         EXPECT_NEAR(static_cast<double>(Settings.ViewHeightRad), M_PI / 2, 1e-12);
+         EXPECT_EQ(CellText(23, 68, 72), "50   ");
+         EXPECT_EQ(CellText(24, 16, 18), "90 ");
+         EXPECT_EQ(CellText(24, 34, 36), "90 ");
+       }},
+      {{"--fisheye", "--no-sun", "--no-planets"},
+       [] {
+         EXPECT_FALSE(Settings.LinearProjection || Settings.ShowSun || Settings.ShowPlanets);
+         EXPECT_EQ(CellText(24, 59, 59) + CellText(24, 68, 68) + CellText(24, 80, 80), "NNN");
+       }},
+      {{"--display", "ega"},
+       [] {
+         EXPECT_EQ(ScreenHeight, 350);
+         EXPECT_TRUE(PagingAvailable);
+       }},
+      {{"--display=vga"},
+       [] {
+         EXPECT_EQ(ScreenHeight, 480);
+         EXPECT_FALSE(PagingAvailable);
+       }},
+      {{"--display", "detect"}, [] { EXPECT_EQ(GraphDriver, 9) << "the detected VGA"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = ParseCommandLine(c.args);
+    ASSERT_EQ(line.action, CommandLine::kRun) << line.error;
+    RunToCommandLoop(line.start, c.check);
+  }
+}
+
+TEST(CommandLineTest, ActionsAndNonFieldValues) {
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--latitude", "5", "--version"}).action, CommandLine::kVersion);
+  EXPECT_EQ(ParseCommandLine({"--step-ms", "250"}).start.step_dwell_ms, 250);
+  const CommandLine render = ParseCommandLine({"--render", "sky.png", "--scale=3"});
+  EXPECT_EQ(render.action, CommandLine::kRender);
+  EXPECT_EQ(render.render_path, "sky.png");
+  EXPECT_EQ(render.render_scale, 3);
+  EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
+}
+
+TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;  // part of the error line
+  } cases[] = {
+      {{"--latitude", "1000"}, "'1000' for --latitude; use --latitude DEG (whole degrees, -99"},
+      {{"--latitude", "4.5"}, "'4.5' for --latitude"},
+      {{"--latitude", "+5"}, "'+5' for --latitude"},
+      {{"--latitude", "-"}, "'-' for --latitude"},
+      {{"--latitude="}, "'' for --latitude"},
+      {{"--latitude"}, "'--latitude' needs a value; use --latitude DEG"},
+      {{"--date", "1/2"}, "use --date D/M/Y (day and month -9 to 99, year -9999 to 99999)"},
+      {{"--date", "1/2/3/4"}, "'1/2/3/4' for --date"},
+      {{"--date", "1/2/100000"}, "'1/2/100000' for --date"},
+      {{"--time", "12"}, "use --time H:M"},
+      {{"--time", "123:00"}, "'123:00' for --time"},
+      {{"--focus", "123456"}, "use --focus MM (whole mm, -9999 to 99999)"},
+      {{"--height", " 45"}, "' 45' for --height"},
+      {{"--display", "cga"}, "use --display ega|vga|detect"},
+      {{"--step-ms", "-1"}, "use --step-ms N (0 to 3600000)"},
+      {{"--step-ms", "3600001"}, "'3600001' for --step-ms"},
+      {{"--step-ms", "99999999999"}, "'99999999999' for --step-ms"},
+      {{"--render", "a.png", "--scale", "9"}, "use --scale N (1 to 8)"},
+      {{"--scale", "2"}, "'--scale' needs --render FILE.png"},
+      {{"--render"}, "'--render' needs a value"},
+      {{"--fisheye=yes"}, "'--fisheye' takes no value; use --fisheye"},
+      {{"--bogus"}, "unknown option '--bogus'; options are --latitude DEG, --date D/M/Y"},
+      {{"sky.png"}, "unexpected argument 'sky.png'"},
+      {{"-h"}, "unexpected argument '-h'"},
+      {{"--latitude", "5", "--"}, "unexpected argument '--'"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(line.action, CommandLine::kUsageError);
+    EXPECT_EQ(line.error.rfind("zodivoro: ", 0), 0u) << line.error;
+    EXPECT_NE(line.error.find(c.expected), std::string::npos) << line.error;
+    EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";
+  }
+}
+
+}  // namespace
