@@ -12,7 +12,7 @@ namespace {
 constexpr char kProgramName[] = "zodivoro";
 constexpr int kLongestDwellMs = 3600000;
 constexpr int kLargestScale = 8;
-constexpr size_t kHelpColumn = 26;  // where the option texts of --help begin
+constexpr size_t kHelpColumn = 28;  // where the option texts of --help begin
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
@@ -47,7 +47,7 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"latitude", "DEG", "observer's latitude, whole degrees, negative south (52)", Kind::kLatitude},
+    {"latitude", "DEG", "latitude in whole degrees, south negative (52)", Kind::kLatitude},
     {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate},
     {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime},
     {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus},
@@ -57,9 +57,9 @@ constexpr OptionSpec kOptions[] = {
     {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun},
     {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
-    {"step-ms", "N", "each automatic-steps picture stays at least N ms (0)", Kind::kStepMs},
+    {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
-    {"scale", "N", "with --render: enlarge the picture N times, 1 to 8 (1)", Kind::kScale},
+    {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale},
     {"help", nullptr, "show this help and exit", Kind::kHelp},
     {"version", nullptr, "show the version and exit", Kind::kVersion},
 };
@@ -294,7 +294,7 @@ std::string HelpText() {
   text += "\nExit status: " + code(kExitNormal) + " normal end, " + code(kExitDriverRegistration) +
           " a display driver could not be registered,\n" + code(kExitGraphicsError) +
           " graphics could not start, " + code(kExitTextLibrary) +
-          " the text library is incomplete, " + code(kExitUsage) + " bad command line,\n" +
+          " the text library is incomplete,\n" + code(kExitUsage) + " bad command line, " +
           code(kExitCannotWrite) + " the picture file could not be written.\n";
   return text;
 }
