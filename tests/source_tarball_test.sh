@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the source tarball into a temporary folder, checks that it holds the tree under one
-# versioned folder without build output or git's files, and that the program builds from it.
+# versioned folder without build output or git's files, nothing that is not in the tree, and
+# that the program builds from it.
 set -euo pipefail
 source "$(dirname "$0")/cpack_run.sh"
 
@@ -15,6 +16,10 @@ for file in CMakeLists.txt Makefile LICENSE NOTICE CHANGELOG.md README.md tools/
 done
 ! grep -E "^$top(.*/)?(build|build-[^/]*|[.]git|__pycache__)(/|$)" "$work/files" ||
   fail "build output or git files in the tarball"
+source=$(realpath "$(dirname "$0")/..")
+while read -r entry; do
+  [ -e "$source/${entry#"$top"}" ] || fail "$entry is not in the source tree"
+done <"$work/files"
 
 tar -xzf "$tarball" -C "$work"
 cmake -S "$work/$top" -B "$work/build" -DZV_BUILD_TESTS=OFF >"$work/build.log" 2>&1 &&

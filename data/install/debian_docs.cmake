@@ -1,6 +1,10 @@
 # Run by CPack on the staged files of the Debian package: adds Debian's copyright file (the
 # licence and the notices), its changelog written from CHANGELOG.md, and compresses the man
 # pages, all as Debian's policy wants them.
+# CPack runs it for the source tarball too, which takes the tree as it is.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/debian_changelog.cmake)
 
 set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
