@@ -4,6 +4,7 @@
 
 #include "astro/arithmetic.h"
 #include "astro/time_scale.h"
+#include "settings/settings.h"
 
 SkyVector Zenith;
 SkyVector NorthPoint;
@@ -62,4 +63,15 @@ void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year
   Precess(k, north);
   northPoint = north;
   eastPoint = Cross(north, zenith);
+}
+
+void ComputeDrawingFrames() {
+  SiderealDayCount = SiderealDays(Settings.Month, Settings.Day, Settings.Hour, Settings.Minute);
+  EarthAngle = EarthAngleOf(SiderealDayCount);
+  Zenith =
+      ZenithVector(Settings.LatitudeRad, EarthAngle, Settings.Day, Settings.Month, Settings.Year);
+  HorizonFrame(Settings.LatitudeRad, Settings.Day, Settings.Month, Settings.Year, Zenith,
+               NorthPoint, EastPoint);
+  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
+  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
 }

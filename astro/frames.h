@@ -32,3 +32,9 @@ SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day
 // the point 90 degrees east of it, for the given zenith; uses the global EarthAngle.
 void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
                   SkyVector& northPoint, SkyVector& eastPoint);
+
+// Computes the time and the frames of a drawing from the Settings, in this order:
+// SiderealDayCount and EarthAngle, Zenith, NorthPoint and EastPoint, ViewHorizontal (turned
+// from north toward east by the view direction) and ViewAxis (raised toward the zenith by the
+// view height).
+void ComputeDrawingFrames();

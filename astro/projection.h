@@ -11,6 +11,9 @@
 #include "astro/vectors.h"
 
 inline constexpr long double FilmRadius = 24;  // mm: film distances beyond it are rejected
+// The film frame, which the picture rectangle shows.
+inline constexpr long double kFilmWidthMm = 36;
+inline constexpr long double kFilmHeightMm = 24;
 
 // The camera and picture of one drawing, as the projection takes them.
 struct ProjectionParameters {
@@ -55,5 +58,7 @@ ProjectionCamera PrepareCamera(const ProjectionParameters& parameters);
 
 // Projects the direction P into ProjectedX, ProjectedY and ProjectedVisible. P is rejected
 // when it is more than 90 degrees from the zenith (unless AllowBelowHorizon), 90 degrees or
-// more from the axis, or farther than FilmRadius from the film centre.
+// more from the axis, or farther than FilmRadius from the film centre. A negative Focus gives
+// negative film distances: the picture is mirrored through its centre (turned by 180 degrees),
+// and the film radius rejects nothing, so only the picture's edges limit it.
 void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon);

@@ -7,14 +7,14 @@
 #include "settings/settings.h"
 
 const PlanetElementsRow PlanetElements[kPlanetCount] = {
-    {'m', {29, 2, 1984}, 0.387L, 115.87707L, OrbitModel::Inner},
-    {'v', {10, 6, 1984}, 0.723L, 583.92365L, OrbitModel::Inner},
-    {'r', {7, 7, 1985}, 1.523L, 779.93425L, OrbitModel::Outer},
-    {'j', {20, 1, 1985}, 5.202L, 398.88361L, OrbitModel::Outer},
-    {'s', {2, 11, 1984}, 9.538L, 378.09152L, OrbitModel::Outer},
-    {'u', {5, 1, 1992}, 19.218L, 369.6562L, OrbitModel::Outer},
-    {'n', {9, 1, 1993}, 30.11L, 367.48603L, OrbitModel::Outer},
-    {'p', {22, 11, 1994}, 39.44L, 366.73671L, OrbitModel::Outer},
+    {'v', "Venus", 14, 18, {10, 6, 1984}, 0.723L, 583.92365L, OrbitModel::Inner},
+    {'m', "Mercury", 13, 17, {29, 2, 1984}, 0.387L, 115.87707L, OrbitModel::Inner},
+    {'r', "Mars", 12, 19, {7, 7, 1985}, 1.523L, 779.93425L, OrbitModel::Outer},
+    {'j', "Jupiter", 11, 20, {20, 1, 1985}, 5.202L, 398.88361L, OrbitModel::Outer},
+    {'s', "Saturn", 10, 21, {2, 11, 1984}, 9.538L, 378.09152L, OrbitModel::Outer},
+    {'u', "Uranus", 2, 22, {5, 1, 1992}, 19.218L, 369.6562L, OrbitModel::Outer},
+    {'n', "Neptune", 9, 23, {9, 1, 1993}, 30.11L, 367.48603L, OrbitModel::Outer},
+    {'p', "Pluto", 6, 24, {22, 11, 1994}, 39.44L, 366.73671L, OrbitModel::Outer},
 };
 
 namespace {
@@ -70,7 +70,7 @@ SkyVector PlanetVector(char letter, int16_t day, int16_t month, int32_t year) {
   if (planet == nullptr) return SunVector(SiderealDayCount);
   const CalendarDate& ref = planet->referenceDate;
   const long double k = DaysBetween(day, month, year, ref.day, ref.month, ref.year) +
-                        Settings.Hour / HoursPerDay + Settings.Minute / MinutesPerDay;
+                        HoursAsDays(Settings.Hour) + MinutesAsDays(Settings.Minute);
   const long double synodicPhase = Frac(k / planet->synodicPeriodDays) * 2 * Pi;
   return EclipticPoint(SunAngle(SiderealDayCount) - Elongation(*planet, synodicPhase));
 }

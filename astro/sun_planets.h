@@ -9,8 +9,12 @@
 // Inner planets circle inside the earth's orbit, outer ones outside it.
 enum class OrbitModel { Inner, Outer };
 
+// One row per planet: how it is selected, drawn and listed, and its orbit.
 struct PlanetElementsRow {
-  char letter;                 // the planet's selector letter
+  char letter;  // the planet's selector letter
+  const char* name;
+  int16_t colour;              // drawing colour, also of its square in the help legend
+  int16_t legendRow;           // help screen row that lists the planet
   CalendarDate referenceDate;  // a date with the planet in line with the sun
   Real orbitRatio;             // orbit radius in units of the earth's
   Real synodicPeriodDays;
@@ -19,7 +23,8 @@ struct PlanetElementsRow {
 
 inline constexpr int kPlanetCount = 8;
 
-// Mercury to Pluto.
+// Planet slot s (1..8) at index s - 1: Venus, Mercury, Mars, Jupiter, Saturn, Uranus, Neptune,
+// Pluto. The drawing pass draws them from the last slot to the first.
 extern const PlanetElementsRow PlanetElements[kPlanetCount];
 
 // Returns the autumn equinox point: declination 0, right ascension 12 h.

@@ -1,5 +1,7 @@
 #include "astro/time_scale.h"
 
+#include <algorithm>
+
 #include "astro/arithmetic.h"
 #include "settings/settings.h"
 
@@ -38,9 +40,26 @@ int32_t EarlyDayCount(int16_t day, int16_t month, int32_t year) {
   return (a < 0 || (a == 0 && month < 3)) ? n - 1 : n;
 }
 
+// Years counted without a gap: the year -1 is 0, -2 is -1; the year 0 counts as the year 1.
+int32_t ContinuousYear(int32_t year) {
+  return year < 0 ? year + 1 : std::max(year, 1);
+}
+int32_t CalendarYear(int32_t continuousYear) {
+  return continuousYear <= 0 ? continuousYear - 1 : continuousYear;
+}
+
+// Brings month into 1..12, moving whole years into year; the year before 1 is -1.
+void CarryMonthIntoYear(int16_t& month, int32_t& year) {
+  const int32_t fromJanuary = month - 1;
+  const int32_t years = fromJanuary / kMonthsPerYear - (fromJanuary % kMonthsPerYear < 0 ? 1 : 0);
+  month = static_cast<int16_t>(fromJanuary - years * kMonthsPerYear + 1);
+  year = CalendarYear(ContinuousYear(year) + years);
+}
+
 }  // namespace
 
 int32_t DayCount(int16_t day, int16_t month, int32_t year) {
+  if (month < 1 || month > kMonthsPerYear) CarryMonthIntoYear(month, year);
   if (IsGregorian(day, month, year)) return GregorianDayCount(day, month, year);
   if (year >= 1) return JulianDayCount(day, month, year);
   return EarlyDayCount(day, month, year);
@@ -54,7 +73,7 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
   const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
                                 ReferenceDate.year);
-  const long double solarDays = k + hour / HoursPerDay + minute / MinutesPerDay;
+  const long double solarDays = k + HoursAsDays(hour) + MinutesAsDays(minute);
   return solarDays * SiderealDaysPerYear / SiderealYearDays;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "astro/calendar_units.h"
 #include "astro/real.h"
 
 struct CalendarDate {
@@ -15,14 +16,20 @@ struct CalendarDate {
 // all zero at this moment.
 inline constexpr CalendarDate ReferenceDate{23, 9, 1999};
 
-inline constexpr long double HoursPerDay = 24;
-inline constexpr long double MinutesPerDay = 1440;
 inline constexpr long double SiderealYearDays = 365.2563657L;     // solar days per sidereal year
 inline constexpr long double SiderealDaysPerYear = 366.2563657L;  // sidereal days per sidereal year
 
+// Returns the hours or the minutes as days.
+inline long double HoursAsDays(int16_t hours) {
+  return hours / static_cast<long double>(kHoursPerDay);
+}
+inline long double MinutesAsDays(int16_t minutes) {
+  return minutes / static_cast<long double>(kMinutesPerDay);
+}
+
 // Days before the first of each month in a common year; index = month 1..12, [0] unused.
-inline constexpr int16_t CumulativeDays[13] = {0,   0,   31,  59,  90,  120, 151,
-                                               181, 212, 243, 273, 304, 334};
+inline constexpr int16_t CumulativeDays[kMonthsPerYear + 1] = {0,   0,   31,  59,  90,  120, 151,
+                                                               181, 212, 243, 273, 304, 334};
 
 // Time of the current drawing: sidereal days since the reference date and the earth's
 // rotation angle in radians, in (-2 pi, 2 pi), negative before the reference date.
@@ -30,7 +37,9 @@ extern Real SiderealDayCount;
 extern Real EarthAngle;
 
 // Returns the days from 1 January of the year 1 to the date, in the date's own calendar
-// (Gregorian from 5 October 1582, Julian before); year 0 counts as the year 1.
+// (Gregorian from 5 October 1582, Julian before); year 0 counts as the year 1. The day is not
+// checked against the month's length. A month outside 1..12 is carried into the year: month 13
+// is January of the next year, month 0 December of the year before (the year before 1 is -1).
 int32_t DayCount(int16_t day, int16_t month, int32_t year);
 
 // Returns DayCount of the first date minus DayCount of the second, in days.

@@ -13,6 +13,10 @@ long double DegToRad(long double degrees) {
   return degrees * Pi / kDegreesPerHalfTurn;
 }
 
+long double RadToDeg(long double radians) {
+  return radians * kDegreesPerHalfTurn / Pi;
+}
+
 long double Dot(SkyVector a, SkyVector b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -28,7 +32,7 @@ SkyVector Rotate(SkyVector a, SkyVector b, long double t) {
 }
 
 SkyVector RotateDeg(SkyVector a, SkyVector b, long double degrees) {
-  return Rotate(a, b, degrees * Pi / kDegreesPerHalfTurn);
+  return Rotate(a, b, DegToRad(degrees));
 }
 
 SkyVector EquatorialVector(long double dec, long double raHours) {

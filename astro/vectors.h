@@ -17,6 +17,9 @@ struct SkyVector {
 // Returns the angle in radians.
 long double DegToRad(long double degrees);
 
+// Returns the angle in degrees.
+long double RadToDeg(long double radians);
+
 // Returns the scalar product a . b.
 long double Dot(SkyVector a, SkyVector b);
 

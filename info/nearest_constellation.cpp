@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "shell/display.h"
+#include "shell/sky_cursor.h"
 #include "sky/screen_stars.h"
 
 namespace {
 
-constexpr long double kReferenceWidth = 640;
-constexpr long double kReferenceHeight = 480;
-constexpr long double kCrossOffset = 3;    // reference pixels from block corner to cross centre
 constexpr long double kFarther = 1.0E30L;  // farther than any entry, invisible ones included
 
 long double Square(long double x) {
@@ -19,8 +17,8 @@ long double Square(long double x) {
 }  // namespace
 
 int16_t NearestConstellation(int16_t cursor_x, int16_t cursor_y) {
-  const long double scale_x = ScreenWidth / kReferenceWidth;
-  const long double scale_y = ScreenHeight / kReferenceHeight;
+  const long double scale_x = ScreenWidth / static_cast<long double>(kReferenceScreenWidth);
+  const long double scale_y = ScreenHeight / static_cast<long double>(kReferenceScreenHeight);
   const long double reference_x = cursor_x + std::lround(kCrossOffset * scale_x);
   const long double reference_y = cursor_y + std::lround(kCrossOffset * scale_y);
   long double best = kFarther;

@@ -5,6 +5,9 @@
 
 constexpr uint8_t kScanShiftTab = 15;
 constexpr uint8_t kScanF1 = 59;  // F1..F10 are 59..68
+constexpr uint8_t kScanF2 = 60;
+constexpr uint8_t kScanF3 = 61;
+constexpr uint8_t kScanF4 = 62;
 constexpr uint8_t kScanF11 = 133;
 constexpr uint8_t kScanF12 = 134;
 constexpr uint8_t kScanHome = 71;

@@ -16,18 +16,12 @@ constexpr int32_t kLastYear = 99999;
 constexpr int16_t kPagingColour = 3;
 constexpr int16_t kRealDrawingColour = 1;
 constexpr int16_t kRealWaitingColour = 2;
-constexpr int16_t kReadyColour = 2;
 
 void DrawRealTimePicture() {
   WriteStatus("real   ", kRealDrawingColour);
   DrawSky();
   RefreshDateTimeCells();
   WriteStatus("real   ", kRealWaitingColour);
-}
-
-void BackToLatitudeField() {
-  CurrentField = 1;
-  KeyCode = kKeyShiftTab;
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ void RunAutomaticSteps() {
     }
     RefreshDateTimeCells();
   }
-  BackToLatitudeField();
+  ReturnToLatitudeField();
 }
 
 // Follows the clock: a new picture at every new minute. Between minutes the program sleeps in
@@ -77,8 +71,8 @@ void RunRealTime() {
     DrawRealTimePicture();
     if (KeyPressed()) break;
   }
-  WriteStatus("ready  ", kReadyColour);
+  WriteReady();
   int16_t key = 0;
   ReadKeyCode(key);
-  BackToLatitudeField();
+  ReturnToLatitudeField();
 }

@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr int kMinutesPerHour = 60;
-inline constexpr int kHoursPerDay = 24;
-inline constexpr int kMonthsPerYear = 12;
-inline constexpr int kDaysInLongestMonth = 31;
+#include "astro/calendar_units.h"
 
 struct DateTime {
   int32_t year;

@@ -15,38 +15,6 @@
 
 namespace {
 
-// Where a field lies in the panel: its row and its first and last columns.
-struct PanelField {
-  int16_t row;
-  int16_t first;
-  int16_t last;
-};
-
-// Indexed by field number.
-constexpr std::array<PanelField, kFullFieldCount> kPanelFields = {{
-    {23, 11, 13},  // latitude
-    {23, 27, 28},  // day
-    {23, 30, 31},  // month
-    {23, 33, 37},  // year
-    {23, 46, 47},  // hour
-    {23, 49, 50},  // minute
-    {23, 68, 72},  // focus
-    {24, 16, 18},  // view direction
-    {24, 34, 36},  // view height
-    {24, 59, 59},  // linear projection
-    {24, 68, 68},  // sun
-    {24, 80, 80},  // planets
-    {25, 17, 17},  // automatic steps
-    {25, 29, 29},  // realtime
-    {25, 38, 41},  // step years
-    {25, 50, 51},  // step months
-    {25, 58, 59},  // step days
-    {25, 68, 69},  // step hours
-    {25, 79, 80},  // step minutes
-}};
-
-constexpr int16_t kTwoDigits = 2;
-
 std::string& RowText(int16_t row) {
   if (row == 23) return PanelRow23;
   if (row == 24) return PanelRow24;
@@ -55,7 +23,7 @@ std::string& RowText(int16_t row) {
 
 // Shows the field in green, edits it and returns the number typed.
 int32_t EditNumber(uint8_t field) {
-  const PanelField& f = kPanelFields[field];
+  const PanelField& f = PanelFields[field];
   std::string& text = RowText(f.row);
   SetDrawColour(kEditingColour);
   WriteCells(text, f.first, f.last, f.first, f.row);
@@ -67,7 +35,7 @@ int32_t EditNumber(uint8_t field) {
 
 // Redraws the field from its row text in the given colour.
 void ShowField(uint8_t field, int16_t colour) {
-  const PanelField& f = kPanelFields[field];
+  const PanelField& f = PanelFields[field];
   SetDrawColour(colour);
   WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
 }
@@ -89,7 +57,7 @@ bool& SwitchOf(uint8_t field) {
 }
 
 void EditSwitch(uint8_t field) {
-  const PanelField& f = kPanelFields[field];
+  const PanelField& f = PanelFields[field];
   EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
 }
@@ -117,9 +85,9 @@ int16_t Low16Bits(int32_t value) {
 // and minute fields are then shown as two digits of the value stored.
 void StoreTypedNumber(uint8_t field, int32_t value) {
   const auto two_digits = [field](int16_t stored) {
-    const PanelField& f = kPanelFields[field];
-    RowText(f.row).replace(static_cast<size_t>(f.first - 1), kTwoDigits,
-                           FormatNumber(stored, kTwoDigits));
+    const PanelField& f = PanelFields[field];
+    RowText(f.row).replace(static_cast<size_t>(f.first - 1), FieldWidth(f),
+                           FormatNumber(stored, FieldWidth(f)));
   };
   switch (field) {
     case kLatitudeField:
@@ -298,12 +266,12 @@ void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code) {
 }
 
 int16_t FieldWidth(uint8_t field) {
-  const PanelField& f = kPanelFields[field];
+  const PanelField& f = PanelFields[field];
   return static_cast<int16_t>(f.last - f.first + 1);
 }
 
 bool EnterFieldText(uint8_t field, const std::string& text) {
-  const PanelField& f = kPanelFields[field];
+  const PanelField& f = PanelFields[field];
   const int16_t width = FieldWidth(field);
   if (text.size() > static_cast<size_t>(width)) return false;
   const bool is_switch = field >= kLinearProjectionField && field <= kRealTimeField;

@@ -6,31 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Field numbers, also the CurrentField values and the navigation order.
-enum PanelFieldNumber : uint8_t {
-  kLatitudeField,
-  kDayField,
-  kMonthField,
-  kYearField,
-  kHourField,
-  kMinuteField,
-  kFocusField,
-  kViewDirectionField,
-  kViewHeightField,
-  kLinearProjectionField,
-  kSunField,
-  kPlanetsField,
-  kAutomaticStepsField,
-  kRealTimeField,
-  kStepYearsField,
-  kStepMonthsField,
-  kStepDaysField,
-  kStepHoursField,
-  kStepMinutesField,
-};
-// The reduced set (no paging) is fields 0..11, the full set fields 0..18.
-constexpr uint8_t kReducedFieldCount = 12;
-constexpr uint8_t kFullFieldCount = 19;
+#include "settings/panel_fields.h"
 
 void EditLatitude(int16_t colour);
 void EditDay(int16_t colour);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "screen/graph.h"
+#include "settings/panel_fields.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
 #include "shell/display.h"
@@ -24,12 +25,19 @@ const std::string KeyHelpRow =
 
 namespace {
 constexpr char kSolidBlock = '\xdb';
-constexpr int16_t kPanelColour = 7;
 constexpr int16_t kRowCount = 25;
+constexpr char kReadyWord[] = "ready  ";
+constexpr int16_t kReadyColour = 2;
 
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
+}
+
+// Copies the first characters of text into the field's cells of row 23, as many as it has.
+void PutFieldText(const PanelField& field, const std::string& text) {
+  const auto width = static_cast<size_t>(FieldWidth(field));
+  PanelRow23.replace(static_cast<size_t>(field.first - 1), width, text.substr(0, width));
 }
 }  // namespace
 
@@ -78,7 +86,7 @@ std::string BuildRow23() {
 }
 
 void DrawSettingsPanel() {
-  SetDrawColour(kPanelColour);
+  SetDefaultColour();
   PanelRow23 = BuildRow23();
   PanelRow24 = CameraRowTemplate;
   PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
@@ -99,18 +107,21 @@ void WritePanelRows() {
 }
 
 void RefreshDateTimeCells() {
-  SetDrawColour(kPanelColour);
+  SetDefaultColour();
   PanelRow23 = BuildRow23();
-  PanelRow23.replace(10, 3, PadText3(Settings.Latitude).substr(0, 3));
-  PanelRow23.replace(67, 5, RealPadText5(Settings.Focus).substr(0, 5));
-  WriteCells(PanelRow23, 27, 28, 27, 23);
-  WriteCells(PanelRow23, 30, 31, 30, 23);
-  WriteCells(PanelRow23, 33, 37, 33, 23);
-  WriteCells(PanelRow23, 46, 47, 46, 23);
-  WriteCells(PanelRow23, 49, 50, 49, 23);
+  PutFieldText(PanelFields[kLatitudeField], PadText3(Settings.Latitude));
+  PutFieldText(PanelFields[kFocusField], RealPadText5(Settings.Focus));
+  for (const uint8_t field : {kDayField, kMonthField, kYearField, kHourField, kMinuteField}) {
+    const PanelField& f = PanelFields[field];
+    WriteCells(PanelRow23, f.first, f.last, f.first, f.row);
+  }
 }
 
 void WriteStatus(const std::string& word, int16_t colour) {
   SetDrawColour(colour);
   WriteCells(word, 1, kStatusWidth, kStatusColumn, kStatusRow);
+}
+
+void WriteReady() {
+  WriteStatus(kReadyWord, kReadyColour);
 }

@@ -43,3 +43,5 @@ void WritePanelRows();
 void RefreshDateTimeCells();
 // Writes a status word (seven characters) in the given colour.
 void WriteStatus(const std::string& word, int16_t colour);
+// Writes "ready  ", the word that ends a drawing or an animation.
+void WriteReady();

@@ -31,8 +31,7 @@ void Draw() {
 
 void CommandLoop() {
   bool running = true;
-  CurrentField = 1;
-  KeyCode = kKeyShiftTab;
+  ReturnToLatitudeField();
   PlaceCursor();
   while (running) {
     SetDefaultColour();
@@ -84,9 +83,8 @@ void RemoveLines() {
   do {
     ReadKeyCode(KeyCode);
   } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
-  SetDrawColour(7);
+  SetDefaultColour();
   WritePanelRows();
-  KeyCode = kKeyShiftTab;
-  CurrentField = 1;
+  ReturnToLatitudeField();
   SetDrawColour(colour);
 }

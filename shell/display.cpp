@@ -17,6 +17,16 @@ Real PictureCentreX;
 Real PictureCentreY;
 Real PixelsPerMmX;
 Real PixelsPerMmY;
-char PlanetLetter[9];
-int16_t PlanetColour[9];
+char PlanetLetter[kPlanetCount + 1];
+int16_t PlanetColour[kPlanetCount + 1];
 int32_t PageCounter;
+
+void FillPlanetLetters() {
+  for (int slot = 1; slot <= kPlanetCount; ++slot)
+    PlanetLetter[slot] = PlanetElements[slot - 1].letter;
+}
+
+void FillPlanetColours() {
+  for (int slot = 1; slot <= kPlanetCount; ++slot)
+    PlanetColour[slot] = PlanetElements[slot - 1].colour;
+}

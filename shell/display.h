@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "astro/real.h"
+#include "astro/sun_planets.h"
 
 extern int16_t GraphDriver;  // 0 detect, 3 EGA, 7 Hercules, 9 VGA, ...
 extern int16_t GraphMode;
@@ -22,9 +23,11 @@ extern Real PictureCentreX;
 extern Real PictureCentreY;
 extern Real PixelsPerMmX;
 extern Real PixelsPerMmY;  // negative: screen rows grow downward
-// Planet slots 1..8: Venus, Mercury, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
-inline constexpr char kPlanetLetters[] = "vmrjsunp";
-inline constexpr int16_t kPlanetColours[] = {14, 13, 12, 11, 10, 2, 9, 6};
-extern char PlanetLetter[9];     // slots 1..8
-extern int16_t PlanetColour[9];  // slots 1..8
-extern int32_t PageCounter;      // drawings made on a two-page display
+// Planet slots 1..8, filled from PlanetElements: Venus, Mercury, Mars, Jupiter, Saturn,
+// Uranus, Neptune, Pluto.
+extern char PlanetLetter[kPlanetCount + 1];     // slots 1..8
+extern int16_t PlanetColour[kPlanetCount + 1];  // slots 1..8
+extern int32_t PageCounter;                     // drawings made on a two-page display
+
+void FillPlanetLetters();
+void FillPlanetColours();

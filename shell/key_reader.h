@@ -4,26 +4,36 @@
 
 #include <cstdint>
 
+#include "screen/scan_codes.h"
+
 // Key codes: characters give their code, extended keys 128 + their scan code.
+constexpr int16_t kExtendedKeyBase = 128;
+constexpr int16_t ExtendedKey(uint8_t scan_code) {
+  return static_cast<int16_t>(kExtendedKeyBase + scan_code);
+}
+
 constexpr int16_t kKeyBackspace = 8;
 constexpr int16_t kKeyTab = 9;
 constexpr int16_t kKeyEnter = 13;
 constexpr int16_t kKeyEsc = 27;
-constexpr int16_t kKeyShiftTab = 143;
-constexpr int16_t kKeyF1 = 187;
-constexpr int16_t kKeyF2 = 188;
-constexpr int16_t kKeyF3 = 189;
-constexpr int16_t kKeyF4 = 190;
-constexpr int16_t kKeyUp = 200;
-constexpr int16_t kKeyLeft = 203;
-constexpr int16_t kKeyRight = 205;
-constexpr int16_t kKeyEnd = 207;
-constexpr int16_t kKeyDown = 208;
-constexpr int16_t kKeyIns = 210;
-constexpr int16_t kKeyDel = 211;
+constexpr int16_t kKeyShiftTab = ExtendedKey(kScanShiftTab);
+constexpr int16_t kKeyF1 = ExtendedKey(kScanF1);
+constexpr int16_t kKeyF2 = ExtendedKey(kScanF2);
+constexpr int16_t kKeyF3 = ExtendedKey(kScanF3);
+constexpr int16_t kKeyF4 = ExtendedKey(kScanF4);
+constexpr int16_t kKeyUp = ExtendedKey(kScanUp);
+constexpr int16_t kKeyLeft = ExtendedKey(kScanLeft);
+constexpr int16_t kKeyRight = ExtendedKey(kScanRight);
+constexpr int16_t kKeyEnd = ExtendedKey(kScanEnd);
+constexpr int16_t kKeyDown = ExtendedKey(kScanDown);
+constexpr int16_t kKeyIns = ExtendedKey(kScanIns);
+constexpr int16_t kKeyDel = ExtendedKey(kScanDel);
 
 extern int16_t KeyCode;       // the key the command loop acts on next
 extern uint8_t CurrentField;  // the panel field edited last, 0..18
 
-// Waits for a key: its character code, or 128 + the scan code of an extended key.
+// Makes the command loop edit the latitude field next: Shift-Tab from the field after it.
+void ReturnToLatitudeField();
+
+// Waits for a key: its character code, or the ExtendedKey of an extended key's scan code.
 void ReadKeyCode(int16_t& code);

@@ -21,7 +21,7 @@ void ResetDisplayState() {
   ScreenWidth = ScreenHeight = CellWidth = CellHeight = 0;
   PictureHeight = PictureLeft = PictureRight = PictureTop = PictureBottom = 0;
   PictureCentreX = PictureCentreY = PixelsPerMmX = PixelsPerMmY = 0.0L;
-  for (int slot = 0; slot <= 8; ++slot) {
+  for (int slot = 0; slot <= kPlanetCount; ++slot) {
     PlanetLetter[slot] = 0;
     PlanetColour[slot] = 0;
   }

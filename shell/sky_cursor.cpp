@@ -13,10 +13,15 @@ SavedImage CursorBackground;
 
 namespace {
 constexpr int16_t kCrossColour = 3;
-}
+constexpr double kReferenceCursorHeight = 7;  // rows on the reference screen
+// A step sideways is taken only when the moved block stays on the screen.
+constexpr int16_t kLeftEdgeMargin = kCursorWidth - 1;
+constexpr int16_t kRightEdgeMargin = 2 * kCursorWidth - 1;
+}  // namespace
 
 int16_t CursorStep() {
-  return static_cast<int16_t>(std::lround(ScreenHeight * 7.0 / 480));
+  return static_cast<int16_t>(
+      std::lround(ScreenHeight * kReferenceCursorHeight / kReferenceScreenHeight));
 }
 
 void SaveCursorBackground() {
@@ -31,7 +36,7 @@ void RestoreCursorBackground() {
 void DrawCursorCross() {
   for (int16_t i = 0; i < kCursorWidth; ++i) {
     for (int16_t j = 0; j < CursorHeight; ++j) {
-      if (i == 3 || j == CursorHeight / 2) {
+      if (i == kCrossOffset || j == CursorHeight / 2) {
         PutMappedPixel(static_cast<int16_t>(CursorX + i), static_cast<int16_t>(CursorY + j),
                        kCrossColour);
       }
@@ -40,7 +45,7 @@ void DrawCursorCross() {
 }
 
 void PlaceCursor() {
-  CursorX = static_cast<int16_t>(std::round(PictureCentreX - 3));
+  CursorX = static_cast<int16_t>(std::round(PictureCentreX - kCrossOffset));
   CursorHeight = CursorStep();
   CursorY = static_cast<int16_t>(std::round(PictureCentreY - (CursorHeight / 2)));
   SaveCursorBackground();
@@ -53,10 +58,10 @@ void MoveCursor(int16_t& cursor_x, int16_t& cursor_y, int16_t& key_code, SavedIm
   if (key_code == kKeyDown && cursor_y < PictureHeight - 2 * step) {
     cursor_y = static_cast<int16_t>(cursor_y + step);
   }
-  if (key_code == kKeyRight && cursor_x < ScreenWidth - 13) {
+  if (key_code == kKeyRight && cursor_x < ScreenWidth - kRightEdgeMargin) {
     cursor_x = static_cast<int16_t>(cursor_x + kCursorWidth);
   }
-  if (key_code == kKeyLeft && cursor_x > 6)
+  if (key_code == kKeyLeft && cursor_x > kLeftEdgeMargin)
     cursor_x = static_cast<int16_t>(cursor_x - kCursorWidth);
   SaveCursorBackground();
   DrawCursorCross();

@@ -7,6 +7,12 @@
 #include "screen/graph.h"
 
 constexpr int16_t kCursorWidth = 7;
+// Pixels from the block's left edge to the cross's centre column.
+constexpr int16_t kCrossOffset = kCursorWidth / 2;
+// The cursor's height and the nearest-star distances are measured on a 640 x 480 screen and
+// scaled to the screen in use.
+constexpr int16_t kReferenceScreenWidth = 640;
+constexpr int16_t kReferenceScreenHeight = 480;
 
 extern int16_t CursorX;  // top-left pixel of the cursor block
 extern int16_t CursorY;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "astro/projection.h"
 #include "astro/vectors.h"
 #include "screen/backend.h"
 #include "screen/crt.h"
@@ -90,8 +91,8 @@ PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_heig
   g.bottom = static_cast<int16_t>(height + 1);
   g.centre_x = (g.left + g.right) / 2.0L;
   g.centre_y = (height + 1) / 2.0L;
-  g.pixels_per_mm_x = (g.right - g.left - 2) / 36.0L;
-  g.pixels_per_mm_y = (1 - height) / 24.0L;
+  g.pixels_per_mm_x = (g.right - g.left - 2) / kFilmWidthMm;
+  g.pixels_per_mm_y = (1 - height) / kFilmHeightMm;
   return g;
 }
 
@@ -158,7 +159,7 @@ void SetUpGraphics() {
   RegisterDrivers();
   InitialSettings();
   ClrScr();
-  for (int slot = 1; slot <= 8; ++slot) PlanetLetter[slot] = kPlanetLetters[slot - 1];
+  FillPlanetLetters();
   ChooseDriver();
   InitGraph(GraphDriver, GraphMode, "");
   if (GraphResult() != grOk) {
@@ -172,5 +173,5 @@ void SetUpGraphics() {
   ClrScr();
   TextColor(LightGray);
   ShowHelpScreen();
-  for (int slot = 1; slot <= 8; ++slot) PlanetColour[slot] = kPlanetColours[slot - 1];
+  FillPlanetColours();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "astro/sun_planets.h"
 #include "screen/crt.h"
 
 // Code page 437: \xf8 degree sign, \xfe small square, \x18..\x1b the arrows up, down, right, left.
@@ -35,9 +36,17 @@ const std::array<std::string_view, kHelpRows> HelpLines = {
 
 namespace {
 constexpr char kPlanetSquare = '\xfe';
-constexpr int16_t kPlanetSquareColours[] = {13, 14, 12, 11, 10, 2, 9, 6};  // rows 17..24
-constexpr int16_t kFirstPlanetRow = 17;
+constexpr int16_t kFirstLegendRow = 17;
+constexpr int16_t kLastLegendRow = kFirstLegendRow + kPlanetCount - 1;
 constexpr char kExitPrompt[] = "                            Press any key to exit.";
+
+// The colour of the planet the legend lists in the row.
+int16_t LegendColour(int16_t row) {
+  for (const PlanetElementsRow& planet : PlanetElements) {
+    if (planet.legendRow == row) return planet.colour;
+  }
+  return LightGray;
+}
 }  // namespace
 
 void ShowHelpScreen() {
@@ -45,9 +54,9 @@ void ShowHelpScreen() {
     GotoXY(1, row);
     Write(std::string(HelpLines[row - 1]));
   }
-  for (int i = 0; i < 8; ++i) {
-    GotoXY(1, static_cast<int16_t>(kFirstPlanetRow + i));
-    TextColor(kPlanetSquareColours[i]);
+  for (int16_t row = kFirstLegendRow; row <= kLastLegendRow; ++row) {
+    GotoXY(1, row);
+    TextColor(LegendColour(row));
     Write(std::string(1, kPlanetSquare));
   }
   TextColor(LightGray);

@@ -7,7 +7,6 @@ namespace {
 int16_t Mapped(int16_t colour) {
   return (!ColourDisplay && colour > 1) ? 1 : colour;
 }
-constexpr int16_t kDefaultColour = 7;
 }  // namespace
 
 void SetDrawColour(int16_t colour) {

@@ -6,4 +6,7 @@
 
 void SetDrawColour(int16_t colour);
 void PutMappedPixel(int16_t x, int16_t y, int16_t colour);
-void SetDefaultColour();  // colour 7
+// Colour 7, light grey: the panel text and the colour the command loop draws in by default.
+constexpr int16_t kDefaultColour = 7;
+
+void SetDefaultColour();  // kDefaultColour

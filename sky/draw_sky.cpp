@@ -23,7 +23,6 @@ constexpr int16_t kSunColour = 15;
 constexpr long double kSunRadiusDegrees = 0.3L;
 constexpr int16_t kSmallestSunRadius = 2;
 constexpr long double kSunBelowHorizonLimitDegrees = 90.5L;
-constexpr int16_t kReadyColour = 2;
 
 int16_t MaxX() {
   return static_cast<int16_t>(ScreenWidth - 1);
@@ -44,17 +43,6 @@ void ClearPicture() {
   ClearViewPort();
   SetDefaultColour();
   WritePanelRows();
-}
-
-void ComputeFrames() {
-  SiderealDayCount = SiderealDays(Settings.Month, Settings.Day, Settings.Hour, Settings.Minute);
-  EarthAngle = EarthAngleOf(SiderealDayCount);
-  Zenith =
-      ZenithVector(Settings.LatitudeRad, EarthAngle, Settings.Day, Settings.Month, Settings.Year);
-  HorizonFrame(Settings.LatitudeRad, Settings.Day, Settings.Month, Settings.Year, Zenith,
-               NorthPoint, EastPoint);
-  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
-  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
 }
 
 // Draws every visible star by its class and records where each one landed.
@@ -88,7 +76,7 @@ void DrawHorizon(const ProjectionCamera& camera) {
 
 void DrawPlanets(const ProjectionCamera& camera) {
   if (!Settings.ShowPlanets) return;
-  for (int slot = 8; slot >= 1; --slot) {
+  for (int slot = kPlanetCount; slot >= 1; --slot) {
     Project(camera, PlanetVector(PlanetLetter[slot], Settings.Day, Settings.Month, Settings.Year),
             false);
     if (ProjectedVisible) DrawPlanet(ProjectedX, ProjectedY, PlanetColour[slot]);
@@ -122,7 +110,7 @@ void ShowFinishedPage() {
 void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
-  ComputeFrames();
+  ComputeDrawingFrames();
   const ProjectionCamera camera = CurrentCamera();
   DrawStars(camera);
   DrawHorizon(camera);
@@ -130,7 +118,6 @@ void DrawSky() {
   DrawSun(camera);
   SetViewPort(0, 0, MaxX(), MaxY(), true);
   if (PagingAvailable) ShowFinishedPage();
-  WriteStatus("ready  ", kReadyColour);
-  CurrentField = 1;
-  KeyCode = kKeyShiftTab;
+  WriteReady();
+  ReturnToLatitudeField();
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/arithmetic.h"
+#include "astro/vectors.h"
 #include "sky/colour.h"
 
 namespace {
@@ -83,5 +83,5 @@ void DrawPlanet(int16_t x, int16_t y, int16_t colour) {
 }
 
 long RoundDegrees(long double a) {
-  return std::lround(a * 180 / Pi);
+  return std::lround(RadToDeg(a));
 }

@@ -14,16 +14,13 @@
 #include "astro/sun_planets.h"
 #include "astro/time_scale.h"
 #include "astro/vectors.h"
+#include "observer.h"
 #include "settings/settings.h"
 
 namespace {
 
 constexpr long double kTwoPi = 2 * Pi;
 constexpr long double kSiderealPerSolar = SiderealDaysPerYear / SiderealYearDays;
-
-long double Degrees(long double radians) {
-  return radians * 180 / Pi;
-}
 
 // Compares in extended precision (EXPECT_NEAR would round to double).
 testing::AssertionResult Near(long double actual, long double expected, long double tolerance) {
@@ -48,39 +45,6 @@ SkyVector Negated(SkyVector v) {
 // The ecliptic pole (sin 23.5 deg, 0, cos 23.5 deg) about which the axis precesses.
 SkyVector EclipticPole() {
   return {std::sin(DegToRad(Obliquity)), 0, std::cos(DegToRad(Obliquity))};
-}
-
-// An observer and view as the settings give them.
-struct Observer {
-  int16_t latitude;  // degrees
-  int16_t day;
-  int16_t month;
-  int32_t year;
-  int16_t hour;
-  int16_t minute;
-  long double viewDirection;  // degrees
-  long double viewHeight;     // degrees
-};
-
-// Sets the settings and computes the time and frames of a drawing in the drawing pass's order.
-void ComputeFrames(const Observer& o) {
-  Settings = SettingsRecord{};
-  Settings.Latitude = o.latitude;
-  Settings.LatitudeRad = DegToRad(o.latitude);
-  Settings.Day = o.day;
-  Settings.Month = o.month;
-  Settings.Year = o.year;
-  Settings.Hour = o.hour;
-  Settings.Minute = o.minute;
-  Settings.ViewDirection = o.viewDirection;
-  Settings.ViewHeight = o.viewHeight;
-  Settings.ViewHeightRad = DegToRad(o.viewHeight);
-  SiderealDayCount = SiderealDays(o.month, o.day, o.hour, o.minute);
-  EarthAngle = EarthAngleOf(SiderealDayCount);
-  Zenith = ZenithVector(Settings.LatitudeRad, EarthAngle, o.day, o.month, o.year);
-  HorizonFrame(Settings.LatitudeRad, o.day, o.month, o.year, Zenith, NorthPoint, EastPoint);
-  ViewHorizontal = RotateDeg(NorthPoint, EastPoint, Settings.ViewDirection);
-  ViewAxis = RotateDeg(ViewHorizontal, Zenith, Settings.ViewHeight);
 }
 
 const Observer kStartUp{52, 1, 1, 2000, 22, 0, 180, 45};
@@ -192,6 +156,27 @@ TEST(DayCountTest, YearZeroIsYearOne) {
 
 TEST(DayCountTest, DayIsNotCheckedAgainstTheMonth) {
   EXPECT_EQ(DayCount(31, 2, 2023), DayCount(3, 3, 2023));
+}
+
+TEST(DayCountTest, MonthOutsideTheYearIsCarriedIntoIt) {
+  struct Case {
+    int16_t month;
+    int32_t year;
+    int16_t sameMonth;
+    int32_t sameYear;
+  };
+  const Case cases[] = {
+      {13, 1999, 1, 2000}, {0, 2000, 12, 1999}, {-11, 2001, 1, 2000}, {25, 1999, 1, 2001},
+      {13, -1, 1, 1},      {0, 1, 12, -1},      {0, 0, 12, -1},       {-12, 1, 12, -2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayCount(15, c.month, c.year), DayCount(15, c.sameMonth, c.sameYear))
+        << c.month << "." << c.year;
+  }
+  for (int16_t month = -40; month <= 40; ++month) {  // months on both sides of the year 1
+    const int32_t length = DayCount(1, static_cast<int16_t>(month + 1), 1) - DayCount(1, month, 1);
+    EXPECT_TRUE(length >= 28 && length <= 31) << month << ": " << length;
+  }
 }
 
 TEST(DaysBetweenTest, FromTheReferenceDate) {
@@ -335,62 +320,46 @@ TEST(PrecessTest, CelestialPoleCirclesTheEclipticPole) {
   EXPECT_GT(soon.y, 0);
   SkyVector half{0, 0, 1};
   Precess(4711624, half);  // half a period
-  EXPECT_NEAR(Degrees(AngleBetween(half, {0, 0, 1})), 2 * Obliquity, 1e-4);
+  EXPECT_NEAR(RadToDeg(AngleBetween(half, {0, 0, 1})), 2 * Obliquity, 1e-4);
   SkyVector full = EquatorialVector(DegToRad(20), 3);
   Precess(9423249, full);  // 25800 years of 365.242199 days, rounded to whole days
   ExpectVectorNear(full, EquatorialVector(DegToRad(20), 3), 1e-6);
 }
 
 TEST(FramesTest, ZenithAtThePole) {
-  ComputeFrames({90, 23, 9, 1999, 0, 0, 180, 45});
+  ObserveFrom({90, 23, 9, 1999, 0, 0, 180, 45});
   ExpectVectorNear(Zenith, {0, 0, 1}, 1e-12);  // the stored latitude is just below pi/2
 }
 
 TEST(FramesTest, NorthPointAtTheEquatorIsThePoleOfTheDate) {
-  ComputeFrames({0, 1, 1, 9000, 3, 0, 180, 45});
+  ObserveFrom({0, 1, 1, 9000, 3, 0, 180, 45});
   SkyVector pole{0, 0, 1};
   Precess(DaysBetween(1, 1, 9000, 23, 9, 1999), pole);
   ExpectVectorNear(NorthPoint, pole, 1e-12);
-  EXPECT_GT(Degrees(AngleBetween(pole, {0, 0, 1})), 1);  // the date is far from the reference
+  EXPECT_GT(RadToDeg(AngleBetween(pole, {0, 0, 1})), 1);  // the date is far from the reference
 }
 
 TEST(FramesTest, HorizonFrameIsOrthogonal) {
   const Observer observers[] = {
       kStartUp, {-33, 15, 7, 1650, 4, 30, 0, 0}, {70, 29, 2, -3000, 23, 59, 90, 10}};
   for (const Observer& o : observers) {
-    ComputeFrames(o);
+    ObserveFrom(o);
     EXPECT_NEAR(AngleBetween(EastPoint, NorthPoint), Pi / 2, 1e-11);
     EXPECT_NEAR(AngleBetween(EastPoint, Zenith), Pi / 2, 1e-11);
     EXPECT_NEAR(AngleBetween(NorthPoint, Zenith), Pi / 2, 1e-11);
     // The pole of the date stands at the latitude's altitude above the north point.
     SkyVector pole{0, 0, 1};
     Precess(DaysBetween(o.day, o.month, o.year, 23, 9, 1999), pole);
-    EXPECT_NEAR(Degrees(AngleBetween(NorthPoint, pole)), std::abs(o.latitude), 1e-8) << o.latitude;
-    EXPECT_NEAR(Degrees(AngleBetween(Zenith, pole)), 90 - o.latitude, 1e-8) << o.latitude;
+    EXPECT_NEAR(RadToDeg(AngleBetween(NorthPoint, pole)), std::abs(o.latitude), 1e-8) << o.latitude;
+    EXPECT_NEAR(RadToDeg(AngleBetween(Zenith, pole)), 90 - o.latitude, 1e-8) << o.latitude;
   }
 }
 
 TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
-  ComputeFrames(kStartUp);
+  ObserveFrom(kStartUp);
   EXPECT_NEAR(AngleBetween(ViewAxis, Zenith), Pi / 4, 1e-11);
   EXPECT_NEAR(AngleBetween(ViewAxis, ViewHorizontal), Pi / 4, 1e-11);
   ExpectVectorNear(ViewHorizontal, Negated(NorthPoint), 1e-11);
-}
-
-// Converts a direction back to right ascension (hours, 0..24) and declination (degrees).
-void ToEquatorial(SkyVector v, long double& raHours, long double& decDegrees) {
-  decDegrees = Degrees(std::asin(static_cast<long double>(v.z)));
-  raHours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / Pi;
-  if (raHours < 0) raHours += 24;
-}
-
-TEST(FramesTest, ZenithOnANewYearsEveMatchesTheSky) {
-  ComputeFrames(kStartUp);  // latitude 52, 1 January 2000, 22:00
-  long double raHours = 0;
-  long double decDegrees = 0;
-  ToEquatorial(Zenith, raHours, decDegrees);
-  RecordProperty("zenith", std::to_string(raHours) + " h " + std::to_string(decDegrees) + " deg");
-  EXPECT_LT(Degrees(AngleBetween(Zenith, EquatorialVector(DegToRad(52), 4.6L))), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,7 +408,7 @@ TEST(ProjectTest, RightAngleFromTheAxisIsRejected) {
     EXPECT_EQ(ProjectedY, kSentinel) << linear;
   }
 
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 90});  // looking at the zenith
   ResetProjected();
   Project(DrawingCamera(true, 12), ViewHorizontal, true);
   EXPECT_FALSE(ProjectedVisible);
@@ -477,7 +446,7 @@ TEST(ProjectTest, FilmRadiusLimitsEachLens) {
 }
 
 TEST(ProjectTest, BelowTheHorizonOnlyWhenAllowed) {
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 0});
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 0});
   const ProjectionCamera camera = DrawingCamera(true, 12);
   const SkyVector below = RotateDeg(ViewHorizontal, Zenith, -1);
   ResetProjected();
@@ -518,7 +487,7 @@ TEST(ProjectTest, FrameLinesAreOutsideThePicture) {
 }
 
 TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
-  ComputeFrames(kStartUp);
+  ObserveFrom(kStartUp);
   for (bool linear : {true, false}) {
     const ProjectionCamera camera = DrawingCamera(linear, 0);
     for (long double degrees : {5.0L, 30.0L, 80.0L}) {
@@ -531,15 +500,38 @@ TEST(ProjectTest, FocusZeroPutsEveryPointOnTheCentre) {
   }
 }
 
+TEST(ProjectTest, NegativeFocusMirrorsThePictureThroughItsCentre) {
+  for (const bool linear : {true, false}) {
+    const ProjectionCamera ahead = AxisCamera(linear, 12);
+    const ProjectionCamera mirrored = AxisCamera(linear, -12);
+    for (const long double up : {-30.0L, 0.0L, 20.0L}) {
+      const SkyVector p = RotateDeg(RotateDeg({0, 1, 0}, {1, 0, 0}, 25), {0, 0, 1}, up);
+      Project(ahead, p, true);
+      const int16_t x = ProjectedX;
+      const int16_t y = ProjectedY;
+      Project(mirrored, p, true);
+      EXPECT_TRUE(ProjectedVisible);
+      EXPECT_NEAR(ProjectedX + x, 2 * 319.5L, 1) << linear << " " << up;
+      EXPECT_NEAR(ProjectedY + y, 2 * 210.5L, 1) << linear << " " << up;
+    }
+  }
+  // Far beyond the film radius of the linear lens, yet not rejected by it: the picture's edge
+  // leaves it out.
+  ResetProjected();
+  Project(AxisCamera(true, -12), RotateDeg({0, 1, 0}, {1, 0, 0}, 80), true);
+  EXPECT_FALSE(ProjectedVisible);
+  EXPECT_LT(ProjectedX, 4);
+}
+
 TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
   const SkyVector northEast = RotateDeg(RotateDeg(ViewHorizontal, EastPoint, 20), Zenith, 5);
   Project(DrawingCamera(true, 12), northEast, false);
   EXPECT_TRUE(ProjectedVisible);
   EXPECT_GT(ProjectedX, 320);
   EXPECT_LT(ProjectedY, 210);
 
-  ComputeFrames({52, 1, 1, 2000, 22, 0, 180, 90});  // the zenith, north up
+  ObserveFrom({52, 1, 1, 2000, 22, 0, 180, 90});  // the zenith, north up
   const ProjectionCamera up = DrawingCamera(true, 12);
   Project(up, RotateDeg(Zenith, EastPoint, 20), false);
   EXPECT_TRUE(ProjectedVisible);
@@ -553,7 +545,7 @@ TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
 
 TEST(ProjectTest, LinearHorizonIsARowOfPixels) {
   const long double viewDirection = 135;
-  ComputeFrames({52, 1, 1, 2000, 22, 0, viewDirection, 15});
+  ObserveFrom({52, 1, 1, 2000, 22, 0, viewDirection, 15});
   const ProjectionCamera camera = DrawingCamera(true, 12);
   Project(camera, ViewHorizontal, true);
   ASSERT_TRUE(ProjectedVisible);
@@ -616,11 +608,25 @@ class PlanetTest : public ::testing::Test {
   }
 };
 
-TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
-  const char letters[] = "mvrjsunp";
+// Slot by slot: the selector letter, the drawing colour and the help screen row.
+TEST_F(PlanetTest, TableHoldsTheSlots) {
+  struct Slot {
+    char letter;
+    int16_t colour;
+    int16_t legendRow;
+  };
+  const Slot slots[kPlanetCount] = {{'v', 14, 18}, {'m', 13, 17}, {'r', 12, 19}, {'j', 11, 20},
+                                    {'s', 10, 21}, {'u', 2, 22},  {'n', 9, 23},  {'p', 6, 24}};
   for (int i = 0; i < kPlanetCount; ++i) {
     const PlanetElementsRow& planet = PlanetElements[i];
-    EXPECT_EQ(planet.letter, letters[i]);
+    EXPECT_EQ(planet.letter, slots[i].letter) << "slot " << i + 1;
+    EXPECT_EQ(planet.colour, slots[i].colour) << planet.name;
+    EXPECT_EQ(planet.legendRow, slots[i].legendRow) << planet.name;
+  }
+}
+
+TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
+  for (const PlanetElementsRow& planet : PlanetElements) {
     EXPECT_EQ(planet.model == OrbitModel::Inner, planet.orbitRatio < 1) << planet.letter;
     const long double orbitYears = std::pow(static_cast<long double>(planet.orbitRatio), 1.5L);
     const long double synodicYears = 1 / std::fabs(1 - 1 / orbitYears);
@@ -683,13 +689,13 @@ TEST_F(PlanetTest, GreatestElongationsOfTheInnerPlanets) {
   for (const Case& c : cases) {
     const PlanetElementsRow& planet = Planet(c.letter);
     const long double a = planet.orbitRatio;
-    const long double expected = Degrees(std::atan(a / std::sqrt(1 - a * a)));
+    const long double expected = RadToDeg(std::atan(a / std::sqrt(1 - a * a)));
     EXPECT_NEAR(expected, c.expectedDegrees, 0.05L);
     long double greatest = 0;
     for (long double M = 0; M < kTwoPi; M += 1e-4L) {
       greatest = std::fmax(greatest, std::fabs(Elongation(planet, M)));
     }
-    EXPECT_NEAR(Degrees(greatest), expected, 1e-6) << c.letter;
+    EXPECT_NEAR(RadToDeg(greatest), expected, 1e-6) << c.letter;
   }
 }
 

@@ -42,7 +42,7 @@ SkyVector DirectionOf(int star) {
 }
 
 long double DegreesBetween(SkyVector a, SkyVector b) {
-  return AngleBetween(a, b) * 180 / Pi;
+  return RadToDeg(AngleBetween(a, b));
 }
 
 struct Pixel {
@@ -521,6 +521,35 @@ TEST_F(DrawSkyTest, TwoPagesShowOnlyFinishedPictures) {
     EXPECT_EQ(CellText(23, 74, 80), "ready  ");
     before = finished;
   }
+}
+
+// Each planet is drawn in the colour of its table row, the one the help legend shows for it.
+TEST_F(DrawSkyTest, EachPlanetIsDrawnInItsTableColour) {
+  Start(9, 2);
+  Time(12, 0);
+  View(180, 15);
+  Settings.ShowSun = false;
+  DrawSky();
+  std::vector<Pixel> blocks(kPlanetCount + 1, Pixel{-9, -9});
+  for (int slot = 1; slot <= kPlanetCount; ++slot) {
+    Pixel pixel{};
+    const SkyVector planet =
+        PlanetVector(PlanetLetter[slot], Settings.Day, Settings.Month, Settings.Year);
+    if (ProjectsTo(planet, false, pixel)) blocks[slot] = pixel;
+  }
+  int checked = 0;
+  for (int slot = 1; slot <= kPlanetCount; ++slot) {
+    const Pixel b = blocks[slot];
+    const bool overlapped = std::any_of(blocks.begin() + 1, blocks.end(), [&](const Pixel& o) {
+      return &o != &blocks[slot] && std::abs(o.x - b.x) <= 1 && std::abs(o.y - b.y) <= 1;
+    });
+    if (b.x < 0 || overlapped) continue;
+    ++checked;
+    const int colour = PlanetElements[slot - 1].colour;
+    EXPECT_EQ(VisiblePixel(b.x, b.y), colour) << PlanetElements[slot - 1].name;
+    EXPECT_EQ(VisiblePixel(b.x + 1, b.y + 1), colour) << PlanetElements[slot - 1].name;
+  }
+  EXPECT_GE(checked, 4);
 }
 
 // Two colours: every colour above 1 is drawn as colour 1, which masking alone would turn to 0

@@ -15,6 +15,7 @@
 #include "settings/field_handlers.h"
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
+#include "settings/panel_fields.h"
 #include "settings/settings.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -23,7 +24,6 @@ namespace {
 
 using FieldHandler = void (*)(int16_t colour);
 
-constexpr int16_t kPanelColour = 7;
 constexpr int16_t kGreen = 2;
 
 // The graphics screen with the panel and default settings (clock 1 Jan 2000, 22:00): 640 x 480
@@ -52,34 +52,21 @@ void Press(HeadlessBackend& backend, const Key& key) {
 }
 
 constexpr Key kCommandKeys[] = {
-    {"Tab", '\t', false, 9},
-    {"Enter", '\r', false, 13},
-    {"D", 'D', false, 68},
-    {"F", 'F', false, 70},
-    {"d", 'd', false, 100},
-    {"f", 'f', false, 102},
-    {"Shift-Tab", kScanShiftTab, true, 143},
-    {"F1", kScanF1, true, 187},
-    {"F2", kScanF1 + 1, true, 188},
-    {"Up", kScanUp, true, 200},
-    {"Left", kScanLeft, true, 203},
-    {"Right", kScanRight, true, 205},
-    {"End", kScanEnd, true, 207},
-    {"Down", kScanDown, true, 208},
-    {"Del", kScanDel, true, 211},
-};
-
-// Panel cells of the fields, by field number.
-struct FieldCells {
-  int row;
-  int first;
-  int last;
-};
-constexpr FieldCells kFieldCells[19] = {
-    {23, 11, 13}, {23, 27, 28}, {23, 30, 31}, {23, 33, 37}, {23, 46, 47},
-    {23, 49, 50}, {23, 68, 72}, {24, 16, 18}, {24, 34, 36}, {24, 59, 59},
-    {24, 68, 68}, {24, 80, 80}, {25, 17, 17}, {25, 29, 29}, {25, 38, 41},
-    {25, 50, 51}, {25, 58, 59}, {25, 68, 69}, {25, 79, 80},
+    {"Tab", '\t', false, kKeyTab},
+    {"Enter", '\r', false, kKeyEnter},
+    {"D", 'D', false, 'D'},
+    {"F", 'F', false, 'F'},
+    {"d", 'd', false, 'd'},
+    {"f", 'f', false, 'f'},
+    {"Shift-Tab", kScanShiftTab, true, kKeyShiftTab},
+    {"F1", kScanF1, true, kKeyF1},
+    {"F2", kScanF2, true, kKeyF2},
+    {"Up", kScanUp, true, kKeyUp},
+    {"Left", kScanLeft, true, kKeyLeft},
+    {"Right", kScanRight, true, kKeyRight},
+    {"End", kScanEnd, true, kKeyEnd},
+    {"Down", kScanDown, true, kKeyDown},
+    {"Del", kScanDel, true, kKeyDel},
 };
 
 std::string& RowString(int row) {
@@ -89,15 +76,51 @@ std::string& RowString(int row) {
 }
 
 // The colour of the first non-blank cell of a field, 0 when all are blank.
-int FieldColour(const FieldCells& cells) {
+int FieldColour(const PanelField& cells) {
   for (int column = cells.first; column <= cells.last; ++column) {
     if (const int colour = CellColour(column, cells.row); colour != 0) return colour;
   }
   return 0;
 }
 
-std::string ShownText(const FieldCells& cells) {
+std::string ShownText(const PanelField& cells) {
   return CellText(cells.row, cells.first, cells.last);
+}
+
+// The panel drawn at start-up shows the initial settings: every field of the rows parses as the
+// editor reads it and holds the value the settings start with, on the screen as in the rows.
+TEST(PanelFields, StartUpPanelShowsTheInitialSettings) {
+  for (const bool paging : {false, true}) {
+    SCOPED_TRACE(paging ? "two pages" : "one page");
+    PanelScreen screen(paging);
+    const SettingsRecord& s = Settings;
+    const auto v = [](long double value) { return value; };  // every field as one type
+    const long double initial[kFullFieldCount] = {v(s.Latitude),       v(s.Day),
+                                                  v(s.Month),          v(s.Year),
+                                                  v(s.Hour),           v(s.Minute),
+                                                  v(s.Focus),          v(s.ViewDirection),
+                                                  v(s.ViewHeight),     v(s.LinearProjection),
+                                                  v(s.ShowSun),        v(s.ShowPlanets),
+                                                  v(s.AutomaticSteps), v(s.RealTime),
+                                                  v(s.StepYears),      v(s.StepMonths),
+                                                  v(s.StepDays),       v(s.StepHours),
+                                                  v(s.StepMinutes)};
+    const uint8_t fields = paging ? kFullFieldCount : kReducedFieldCount;
+    for (uint8_t field = 0; field < fields; ++field) {
+      SCOPED_TRACE(static_cast<int>(field));
+      const PanelField& f = PanelFields[field];
+      const std::string& row = RowString(f.row);
+      const std::string text = row.substr(static_cast<size_t>(f.first - 1), FieldWidth(f));
+      EXPECT_EQ(ShownText(f), text);
+      if (field >= kLinearProjectionField && field <= kRealTimeField) {
+        EXPECT_EQ(text, initial[field] != 0 ? "Y" : "N");
+        continue;
+      }
+      int32_t value = 0;
+      EXPECT_TRUE(ParseFieldNumber(row, f.first, FieldWidth(f), value)) << "'" << text << "'";
+      EXPECT_EQ(value, initial[field]);
+    }
+  }
 }
 
 // Every handler: its field turns green, full-width text typed, "D" ends it; then the store,
@@ -139,17 +162,17 @@ TEST(FieldHandlers, EachFieldEditsItsCellsAndStoresItsValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.number));
     PanelScreen screen(true);
-    const FieldCells& cells = kFieldCells[c.number];
+    const PanelField& cells = PanelFields[c.number];
     std::string expected_row = RowString(cells.row);
     expected_row.replace(cells.first - 1, cells.last - cells.first + 1, c.shown);
     screen.backend.Then([&] { EXPECT_EQ(FieldColour(cells), kGreen); }).Type(c.typed).Type("D");
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(KeyCode, 68);
     EXPECT_EQ(CurrentField, c.number);
     EXPECT_EQ(c.stored(), c.expected);
     EXPECT_EQ(RowString(cells.row), expected_row);
     EXPECT_EQ(ShownText(cells), c.shown);
-    EXPECT_EQ(FieldColour(cells), kPanelColour);
+    EXPECT_EQ(FieldColour(cells), kDefaultColour);
   }
 }
 
@@ -182,11 +205,11 @@ TEST(FieldHandlers, LatitudeKeysGiveTheStoredValue) {
     SCOPED_TRACE(c.keys);
     PanelScreen screen(false);
     screen.backend.Type(c.keys);
-    EditLatitude(kPanelColour);
+    EditLatitude(kDefaultColour);
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Latitude, c.stored);
     EXPECT_EQ(PanelRow23.substr(10, 3), c.shown);
-    EXPECT_EQ(ShownText(kFieldCells[0]), c.shown);
+    EXPECT_EQ(ShownText(PanelFields[0]), c.shown);
     EXPECT_EQ(screen.backend.bell_count, 0);
   }
 }
@@ -194,14 +217,14 @@ TEST(FieldHandlers, LatitudeKeysGiveTheStoredValue) {
 TEST(FieldHandlers, EscShowsTheEntryTextAgainAndEditingGoesOn) {
   PanelScreen screen(false);
   screen.backend.Type("98")
-      .Then([] { EXPECT_EQ(ShownText(kFieldCells[0]), "98 "); })
+      .Then([] { EXPECT_EQ(ShownText(PanelFields[0]), "98 "); })
       .Type("\x1b")
       .Then([] {
-        EXPECT_EQ(ShownText(kFieldCells[0]), "52 ");
-        EXPECT_EQ(FieldColour(kFieldCells[0]), kGreen);
+        EXPECT_EQ(ShownText(PanelFields[0]), "52 ");
+        EXPECT_EQ(FieldColour(PanelFields[0]), kGreen);
       })
       .Type("\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_EQ(Settings.Latitude, 52);
 }
 
@@ -236,7 +259,7 @@ TEST(FieldHandlers, DayMonthHourMinuteWrapAndShowTwoDigits) {
     SCOPED_TRACE(std::to_string(c.first_column) + " " + c.typed);
     PanelScreen screen(false);
     screen.backend.Type(c.typed).Type("\t");
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.stored, c.expected);
     EXPECT_EQ(PanelRow23.substr(c.first_column - 1, 2), c.shown);
     EXPECT_EQ(CellText(23, c.first_column, c.first_column + 1), c.shown);
@@ -258,10 +281,10 @@ TEST(FieldHandlers, YearKeepsTheTypedText) {
     SCOPED_TRACE(c.typed);
     PanelScreen screen(false);
     screen.backend.Type(c.typed).Type("\t");
-    EditYear(kPanelColour);
+    EditYear(kDefaultColour);
     EXPECT_EQ(Settings.Year, c.stored);
     EXPECT_EQ(PanelRow23.substr(32, 5), c.shown);
-    EXPECT_EQ(ShownText(kFieldCells[3]), c.shown);
+    EXPECT_EQ(ShownText(PanelFields[3]), c.shown);
   }
 }
 
@@ -279,12 +302,12 @@ TEST(FieldHandlers, TextThatDoesNotParseRingsAndStaysActive) {
     HeadlessBackend& b = screen.backend;
     b.Type(c.typed).Type("\tF").Extended(kScanF1).Then([&] {
       EXPECT_EQ(b.bell_count, 3);
-      EXPECT_EQ(ShownText(kFieldCells[3]), c.shown);
-      EXPECT_EQ(FieldColour(kFieldCells[3]), kGreen);
+      EXPECT_EQ(ShownText(PanelFields[3]), c.shown);
+      EXPECT_EQ(FieldColour(PanelFields[3]), kGreen);
       EXPECT_EQ(Settings.Year, 2000);
     });
     b.Type("\x1b\t");
-    EditYear(kPanelColour);
+    EditYear(kDefaultColour);
     EXPECT_EQ(b.bell_count, 3);
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Year, 2000);
@@ -298,7 +321,7 @@ TEST(FieldHandlers, NumberFieldEndsOnEveryCommandKeyWhenItParses) {
     PanelScreen screen(false);
     screen.backend.Type("4");
     Press(screen.backend, key);
-    EditLatitude(kPanelColour);
+    EditLatitude(kDefaultColour);
     EXPECT_EQ(KeyCode, key.key_code);
     EXPECT_EQ(Settings.Latitude, 42);
   }
@@ -310,7 +333,7 @@ TEST(FieldHandlers, YesNoFieldEndsOnEveryCommandKey) {
     PanelScreen screen(false);
     screen.backend.Type("n");
     Press(screen.backend, key);
-    EditSun(kPanelColour);
+    EditSun(kDefaultColour);
     EXPECT_EQ(KeyCode, key.key_code);
     EXPECT_FALSE(Settings.ShowSun);
   }
@@ -319,13 +342,13 @@ TEST(FieldHandlers, YesNoFieldEndsOnEveryCommandKey) {
 TEST(FieldHandlers, OtherExtendedKeysAreIgnored) {
   PanelScreen screen(false);
   HeadlessBackend& b = screen.backend;
-  b.Type("4").Extended(kScanIns).Extended(kScanF1 + 2).Extended(kScanF1 + 3).Extended(kScanHome);
+  b.Type("4").Extended(kScanIns).Extended(kScanF3).Extended(kScanF4).Extended(kScanHome);
   b.Type("\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_EQ(KeyCode, 9);
   EXPECT_EQ(Settings.Latitude, 42);
-  b.Type("y").Extended(kScanIns).Extended(kScanF1 + 2).Type("\t");
-  EditPlanets(kPanelColour);
+  b.Type("y").Extended(kScanIns).Extended(kScanF3).Type("\t");
+  EditPlanets(kDefaultColour);
   EXPECT_EQ(KeyCode, 9);
   EXPECT_TRUE(Settings.ShowPlanets);
 }
@@ -353,9 +376,9 @@ TEST(FieldHandlers, YesNoLettersAreShownAsCapitals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + " " + c.keys);
     PanelScreen screen(true);
-    const FieldCells& cells = kFieldCells[c.number];
+    const PanelField& cells = PanelFields[c.number];
     screen.backend.Type(c.keys);
-    c.handler(kPanelColour);
+    c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.flag, c.stored);
     EXPECT_EQ(RowString(cells.row)[cells.first - 1], c.shown);
     EXPECT_EQ(ShownText(cells), std::string(1, c.shown));
@@ -366,10 +389,10 @@ TEST(FieldHandlers, YesNoLettersAreShownAsCapitals) {
 TEST(FieldHandlers, RadianTwinsFollowTheDegrees) {
   PanelScreen screen(false);
   screen.backend.Type("-12\t");
-  EditLatitude(kPanelColour);
+  EditLatitude(kDefaultColour);
   EXPECT_NEAR(Settings.LatitudeRad, -0.20943951023931953L, 1e-11);
   screen.backend.Type("90 \t");
-  EditViewHeight(kPanelColour);
+  EditViewHeight(kDefaultColour);
   EXPECT_NEAR(Settings.ViewHeightRad, 1.5707963267948966L, 1e-11);
 }
 
@@ -392,7 +415,7 @@ TEST(FieldNavigation, MovesWrapWithinTheFieldSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.paging) + " " + std::to_string(c.from));
     PanelScreen screen(c.paging);
-    const FieldCells& cells = kFieldCells[c.to];
+    const PanelField& cells = PanelFields[c.to];
     screen.backend.Then([&] { EXPECT_EQ(FieldColour(cells), kGreen); }).Type("\t");
     CurrentField = c.from;
     KeyCode = 9;
@@ -422,7 +445,7 @@ TEST(FieldNavigation, FieldIsRedrawnInTheColourCurrentBeforeTheMove) {
     screen.backend.Type("\t");
     CurrentField = from;
     NextFieldReduced(CurrentField, KeyCode);
-    EXPECT_EQ(FieldColour(kFieldCells[from + 1]), kYellow);
+    EXPECT_EQ(FieldColour(PanelFields[from + 1]), kYellow);
   }
 }
 

@@ -18,9 +18,7 @@ inline void StartGraphicsScreen(HeadlessBackend& backend, int16_t driver, int16_
   InitGraph(GraphDriver, GraphMode, "");
   MeasureScreen();
   SetPaletteColours();
-  for (int slot = 1; slot <= 8; ++slot) {
-    PlanetLetter[slot] = kPlanetLetters[slot - 1];
-    PlanetColour[slot] = kPlanetColours[slot - 1];
-  }
+  FillPlanetLetters();
+  FillPlanetColours();
   DrawSettingsPanel();
 }

@@ -110,8 +110,8 @@ void ChooseByTable(int constellation) {
 
 void TypeKeys(HeadlessBackend& backend, const Keys& keys) {
   for (const int16_t key : keys) {
-    key >= 128 ? backend.Extended(static_cast<uint8_t>(key - 128))
-               : backend.Type(std::string(1, static_cast<char>(key)));
+    key >= kExtendedKeyBase ? backend.Extended(static_cast<uint8_t>(key - kExtendedKeyBase))
+                            : backend.Type(std::string(1, static_cast<char>(key)));
   }
 }
 

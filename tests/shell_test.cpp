@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "astro/sun_planets.h"
 #include "graphics_fixture.h"
 #include "info/text_library.h"
 #include "screen/crt.h"
+#include "screen/modes.h"
 #include "screen/scan_codes.h"
 #include "screen_reading.h"
 #include "settings/settings.h"
@@ -49,15 +51,13 @@ TEST(PictureGeometryTest, AllModes) {
   }
 }
 
-TEST(PagingTest, OnlyTheTwoPageModes) {
-  struct Case {
-    int16_t driver, mode;
-    bool two_pages;
-  } cases[] = {{3, 1, true},  {3, 0, true}, {9, 1, true},  {9, 0, true},
-               {9, 2, false}, {7, 0, true}, {1, 4, false}, {8, 5, false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(ModeHasTwoPages(c.driver, c.mode), c.two_pages) << c.driver << "/" << c.mode;
+// The rule agrees with the page count of every mode the drivers offer.
+TEST(PagingTest, TwoPagesExactlyWhereTheModeHasThem) {
+  for (const ModeInfo& m : kModes) {
+    EXPECT_EQ(ModeHasTwoPages(m.driver, m.mode), m.pages >= 2) << m.driver << "/" << m.mode;
   }
+  EXPECT_TRUE(ModeHasTwoPages(kEga, 1)) << "menu key 1";
+  EXPECT_FALSE(ModeHasTwoPages(kVga, 2)) << "menu key 2";
 }
 
 TEST(KeyReaderTest, CharactersAndExtendedKeys) {
@@ -68,13 +68,19 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
     bool extended;
     uint8_t code;
     int16_t key_code;
-  } cases[] = {{true, kScanF1, 187},     {true, kScanF1 + 1, 188},
-               {true, kScanF1 + 3, 190}, {true, kScanShiftTab, 143},
-               {true, kScanDel, 211},    {true, kScanEnd, 207},
-               {true, kScanIns, 210},    {true, kScanUp, 200},
-               {false, 'D', 68},         {false, 'd', 100},
-               {false, '\t', 9},         {false, 13, 13},
-               {false, 27, 27},          {false, 0xC8, 200}};  // a character 200 equals Up
+  } cases[] = {{true, kScanF1, kKeyF1},
+               {true, kScanF2, kKeyF2},
+               {true, kScanF4, kKeyF4},
+               {true, kScanShiftTab, kKeyShiftTab},
+               {true, kScanDel, kKeyDel},
+               {true, kScanEnd, kKeyEnd},
+               {true, kScanIns, kKeyIns},
+               {true, kScanUp, kKeyUp},
+               {false, 'D', 'D'},
+               {false, '\t', kKeyTab},
+               {false, '\r', kKeyEnter},
+               {false, '\x1b', kKeyEsc},
+               {false, static_cast<uint8_t>(kKeyUp), kKeyUp}};  // character 200 equals Up
   for (const Case& c : cases)
     c.extended ? backend.Extended(c.code) : backend.Type({static_cast<char>(c.code)});
   for (const Case& c : cases) {
@@ -84,13 +90,24 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
   }
 }
 
+// The key codes other parts of the system rely on.
+TEST(KeyReaderTest, KeyCodesHoldTheirNumbers) {
+  struct Case {
+    int16_t key_code;
+    int16_t number;
+  } cases[] = {{kKeyF1, 187},  {kKeyF2, 188},  {kKeyF3, 189},       {kKeyF4, 190},
+               {kKeyUp, 200},  {kKeyEnd, 207}, {kKeyShiftTab, 143}, {kKeyDel, 211},
+               {kKeyIns, 210}, {kKeyTab, 9},   {kKeyEnter, 13},     {kKeyEsc, 27}};
+  for (const Case& c : cases) EXPECT_EQ(c.key_code, c.number);
+}
+
 class CursorTest : public ::testing::Test {
  protected:
   void Start(int16_t driver, int16_t mode) { StartGraphicsScreen(backend_, driver, mode); }
   // Moves the cursor with one arrow key; the key read after the move is a harmless 'x'.
   void Move(uint8_t scan) {
     backend_.Type("x");
-    KeyCode = static_cast<int16_t>(128 + scan);
+    KeyCode = ExtendedKey(scan);
     MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
     EXPECT_EQ(KeyCode, 'x');
   }
@@ -298,12 +315,16 @@ TEST(TextScreensTest, HelpScreenRowsAndPlanetSquares) {
   }
   for (int row = 7; row <= 15; ++row) EXPECT_EQ(HelpLines[row - 1].size(), 68u) << row;
   EXPECT_EQ(HelpLines[18].size(), 80u) << "row 19 fills the row without scrolling";
-  const uint8_t square_colours[] = {13, 14, 12, 11, 10, 2, 9, 6};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(Video.cells[(16 + i) * 80].ch, 0xFE);
-    EXPECT_EQ(ConsoleForeground(1, 17 + i), square_colours[i]) << "row " << 17 + i;
-    EXPECT_EQ(ConsoleForeground(6, 17 + i), 7) << "the planet name stays grey";
+  // The legend: each planet's row names it and shows its square in the planet's colour.
+  for (const PlanetElementsRow& planet : PlanetElements) {
+    const int row = planet.legendRow;
+    SCOPED_TRACE(planet.name);
+    EXPECT_EQ(ConsoleRow(row).substr(5, std::string_view(planet.name).size()), planet.name);
+    EXPECT_EQ(Video.cells[(row - 1) * 80].ch, 0xFE);
+    EXPECT_EQ(ConsoleForeground(1, row), planet.colour);
+    EXPECT_EQ(ConsoleForeground(6, row), 7) << "the planet name stays grey";
   }
+  EXPECT_EQ(ConsoleRow(17).substr(5, 7), "Mercury") << "the legend starts with Mercury";
   EXPECT_EQ(Video.cells[6 * 80 + 66].ch, 0xF8) << "degree sign";
 }
 

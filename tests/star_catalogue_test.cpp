@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "astro/vectors.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr int kVela = 85;
 constexpr int kOrion = 60;
 constexpr uint8_t kAlpha = 224;
 constexpr long double kDegreesPerHour = 15.0L;
-constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180.0L;
 constexpr std::array<uint8_t, 5> kGreekLetters = {224, 225, 231, 235, 238};  // alpha..epsilon
 
 const StarRun& RunOf(int constellation) {
@@ -64,7 +64,7 @@ int NearestStar(int constellation, long double raHours, long double decDegrees) 
   const StarRun& run = RunOf(constellation);
   int best = run.first;
   long double bestDistance = HUGE_VALL;
-  const long double cosDec = std::cos(decDegrees * kRadiansPerDegree);
+  const long double cosDec = std::cos(DegToRad(decDegrees));
   for (int index = run.first; index < run.first + run.count; ++index) {
     const long double dRaDegrees =
         (StarCatalogue[index].raHours - raHours) * kDegreesPerHour * cosDec;
