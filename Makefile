@@ -1,7 +1,8 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
-.PHONY: run test build install pictures package
+# `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
+.PHONY: run test build install pictures package web serve-web
 PREFIX ?= /usr/local
 
 build:
@@ -10,7 +11,7 @@ build:
 run: build
 	./build/zodivoro
 
-test: build
+test: build web
 	cd build && ctest --output-on-failure -j "$$(nproc)"
 
 install: build
@@ -26,3 +27,9 @@ package: build
 	mv build/package.tmp/*.deb build/package.tmp/*.tar.gz build/
 	rm -rf build/package.tmp
 	@ls build/*.deb build/*.tar.gz
+
+web:
+	./tools/build_web.sh
+
+serve-web: web
+	node tools/static_server.mjs build-web

@@ -1,9 +1,17 @@
 #include "astro/real.h"
 
+#include <cfloat>
+#include <cmath>
+
+// Two ways to round: on the bits of the x87 extended format where long double is that format
+// (the fast path: every stored Real passes through here), and with frexp/ldexp elsewhere
+// (long double as IEEE quad or double). Both round the same value to the same result.
+#if LDBL_MANT_DIG == 64 && !defined(ZV_PORTABLE_REAL)
+#define ZV_X87_REAL 1
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+#endif
 
 namespace {
 constexpr int kSignificantBits = 40;
@@ -11,10 +19,14 @@ constexpr int kSignificantBits = 40;
 constexpr int kMinExponent = -127;  // frexp exponent of the smallest normal value 2^-128
 constexpr int kMaxExponent = 127;   // frexp exponent of values just below 2^127
 
-// The rounding works on the bits of the x87 extended format: a 64-bit significand with an
-// explicit leading bit, then 15 exponent bits and the sign. Library calls (frexp, ldexp) would
-// cost several times more, and every stored Real passes through here.
-static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended long double expected");
+long double OutOfRange(int exponent, bool negative) {
+  if (exponent < kMinExponent) return 0.0L;
+  return negative ? -HUGE_VALL : HUGE_VALL;
+}
+
+#ifdef ZV_X87_REAL
+// The x87 extended format: a 64-bit significand with an explicit leading bit, then 15
+// exponent bits and the sign.
 constexpr int kDroppedBits = 64 - kSignificantBits;
 constexpr uint64_t kHalfDropped = uint64_t{1} << (kDroppedBits - 1);
 constexpr uint64_t kDroppedMask = (kHalfDropped << 1) - 1;
@@ -25,7 +37,10 @@ constexpr int kExtendedBias = 16382;  // biased exponent minus this = frexp expo
 constexpr int kDoubleBias = 1022;     // frexp exponent plus this = biased double exponent
 constexpr int kDoubleFractionBits = 52;
 constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 1;
+#endif
 }  // namespace
+
+#ifdef ZV_X87_REAL
 
 long double RoundToReal48(long double x) {
   uint64_t significand = 0;
@@ -43,9 +58,9 @@ long double RoundToReal48(long double x) {
     kept >>= 1;
     ++exponent;
   }
-  if (exponent < kMinExponent) return 0.0L;  // also every extended subnormal
   const bool negative = (signExponent & kExtendedSignMask) != 0;
-  if (exponent > kMaxExponent) return negative ? -HUGE_VALL : HUGE_VALL;
+  // Also every extended subnormal falls below the range.
+  if (exponent < kMinExponent || exponent > kMaxExponent) return OutOfRange(exponent, negative);
   // 40 significant bits and this exponent range fit a double exactly.
   const uint64_t bits =
       (uint64_t{negative} << 63) |
@@ -53,3 +68,21 @@ long double RoundToReal48(long double x) {
       ((kept << (kDoubleFractionBits - kSignificantBits + 1)) & kDoubleFractionMask);
   return std::bit_cast<double>(bits);
 }
+
+#else
+
+long double RoundToReal48(long double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  int exponent = 0;
+  const long double fraction = std::frexp(x, &exponent);  // magnitude in [0.5, 1)
+  // In the default rounding mode rint rounds ties to even; the 40 kept bits become an integer.
+  const long double kept = std::rint(std::ldexp(fraction, kSignificantBits));
+  const bool carried = std::fabs(kept) == std::ldexp(1.0L, kSignificantBits);
+  const int storedExponent = carried ? exponent + 1 : exponent;
+  if (storedExponent < kMinExponent || storedExponent > kMaxExponent) {
+    return OutOfRange(storedExponent, x < 0);
+  }
+  return std::ldexp(kept, exponent - kSignificantBits);
+}
+
+#endif

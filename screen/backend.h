@@ -15,7 +15,10 @@ struct LocalTime {
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Shows the visible page (or the text console) of Video.
+  // Shows the visible page (or the text console) of Video as one frame. The platform layer
+  // calls it only when that changed, at the points where the program would be seen (see
+  // screen/show_screen.h). Every frame must be seen: Present returns no sooner than one display
+  // refresh after the previous frame was shown, waiting if need be.
   virtual void Present() = 0;
   // Waits until a key arrives (pushed with PushKey/PushExtendedKey) or timeout_ms passes;
   // a negative timeout waits for ever.
@@ -23,7 +26,10 @@ class Backend {
   // Takes any input that has arrived, without waiting.
   virtual void PollInput() = 0;
   virtual LocalTime Now() = 0;
+  // Sounds the bell (a sound device may be opened at the first one).
   virtual void Beep() = 0;
+  // Whether the bell can be heard; asked after Beep. Without sound the bell is a flash.
+  virtual bool HasSound() { return true; }
   // Driver registration succeeds unless a test says otherwise.
   virtual bool RegisterDriver(int /*order*/) { return true; }
   // The mode that autodetection finds.

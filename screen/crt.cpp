@@ -1,9 +1,24 @@
 #include "screen/crt.h"
 
+#include <algorithm>
+
 #include "screen/backend.h"
+#include "screen/show_screen.h"
 #include "screen/video.h"
+#include "screen/visual_bell.h"
 
 namespace {
+
+constexpr int kMsPerHundredth = 10;
+constexpr int kMsPerSecond = 1000;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kMsPerDay = 24 * kMinutesPerHour * kSecondsPerMinute * kMsPerSecond;
+
+int MsOfDay(const LocalTime& t) {
+  return ((t.hour * kMinutesPerHour + t.minute) * kSecondsPerMinute + t.second) * kMsPerSecond +
+         t.hundredths * kMsPerHundredth;
+}
 
 void NextRow() {
   Video.text_column = 1;
@@ -70,28 +85,38 @@ void WriteLn(const std::string& text) {
 
 char ReadKey() {
   while (KeyBufferEmpty()) {
-    ActiveBackend().Present();
+    ShowScreen();
     ActiveBackend().WaitForInput(-1);
   }
   return static_cast<char>(PopKeyByte());
 }
 
+// A poll takes no time: what the program shows at it lasts only until its next step, so
+// nothing is presented here.
 bool KeyPressed() {
-  if (KeyBufferEmpty()) {
-    ActiveBackend().Present();
-    ActiveBackend().PollInput();
-  }
+  if (KeyBufferEmpty()) ActiveBackend().PollInput();
   return !KeyBufferEmpty();
 }
 
+// The time the screen takes to present counts toward the wait, so a wait meant to end at a
+// given time (the next minute) ends then.
 bool WaitForKey(int timeout_ms) {
   if (KeyBufferEmpty()) {
-    ActiveBackend().Present();
-    ActiveBackend().WaitForInput(timeout_ms);
+    const int started_ms = MsOfDay(ActiveBackend().Now());
+    ShowScreen();
+    const int presenting_ms = (MsOfDay(ActiveBackend().Now()) - started_ms + kMsPerDay) % kMsPerDay;
+    ActiveBackend().WaitForInput(timeout_ms < 0 ? timeout_ms
+                                                : std::max(0, timeout_ms - presenting_ms));
   }
   return !KeyBufferEmpty();
 }
 
 void Bell() {
+  Bell({0, 0, static_cast<int16_t>(Video.mode.width - 1),
+        static_cast<int16_t>(Video.mode.height - 1)});
+}
+
+void Bell(const ScreenArea& area) {
   ActiveBackend().Beep();
+  if (!ActiveBackend().HasSound()) FlashInverted(area);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/video.h"
+
 constexpr int16_t Black = 0;
 constexpr int16_t LightGray = 7;
 constexpr int16_t Yellow = 14;
@@ -24,5 +26,7 @@ bool KeyPressed();
 // Waits at most timeout_ms for a key; whether one is waiting.
 bool WaitForKey(int timeout_ms);
 
-// Sounds the bell.
+// Sounds the bell. Where it cannot be heard, the area that rang it flashes instead (without
+// an area, the whole screen).
 void Bell();
+void Bell(const ScreenArea& area);

@@ -17,31 +17,29 @@ uint32_t ToArgb(const Rgb63& c) {
   return 0xFF000000u | (scale(c.r) << 16) | (scale(c.g) << 8) | scale(c.b);
 }
 
-void RenderGraphics(FrameImage& image) {
-  image.width = Video.mode.width;
-  image.height = Video.mode.height;
-  image.argb.resize(static_cast<size_t>(image.width) * image.height);
-  std::array<uint32_t, kPaletteSize> colours;
-  for (int i = 0; i < kPaletteSize; ++i) colours[i] = ToArgb(Video.palette[i]);
-  const std::vector<uint8_t>& page = Video.pages[Video.visual_page];
-  for (size_t i = 0; i < image.argb.size(); ++i) image.argb[i] = colours[page[i] & 15];
+void CaptureGraphics(IndexedFrame& frame) {
+  frame.width = Video.mode.width;
+  frame.height = Video.mode.height;
+  frame.indices = Video.pages[Video.visual_page];
+  for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = ToArgb(Video.palette[i]);
 }
 
-void RenderConsole(FrameImage& image) {
-  image.width = kTextColumns * kConsoleCellWidth;
-  image.height = kTextRows * kConsoleCellHeight;
-  image.argb.assign(static_cast<size_t>(image.width) * image.height, 0);
+void CaptureConsole(IndexedFrame& frame) {
+  frame.width = kTextColumns * kConsoleCellWidth;
+  frame.height = kTextRows * kConsoleCellHeight;
+  frame.indices.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = ToArgb(StandardPalette[i]);
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = Video.cells[row * kTextColumns + column];
-      const uint32_t fg = ToArgb(StandardPalette[cell.attr & 0x0F]);
-      const uint32_t bg = ToArgb(StandardPalette[(cell.attr >> 4) & 0x07]);
+      const auto fg = static_cast<uint8_t>(cell.attr & 0x0F);
+      const auto bg = static_cast<uint8_t>((cell.attr >> 4) & 0x07);
       const bool cursor = row + 1 == Video.text_row && column + 1 == Video.text_column;
       for (int y = 0; y < kConsoleCellHeight; ++y) {
         const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : Font8x16[cell.ch][y];
-        uint32_t* out =
-            &image.argb[static_cast<size_t>(row * kConsoleCellHeight + y) * image.width +
-                        column * kConsoleCellWidth];
+        uint8_t* out =
+            &frame.indices[static_cast<size_t>(row * kConsoleCellHeight + y) * frame.width +
+                           column * kConsoleCellWidth];
         for (int x = 0; x < kConsoleCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
       }
     }
@@ -50,12 +48,22 @@ void RenderConsole(FrameImage& image) {
 
 }  // namespace
 
-void RenderFrame(FrameImage& image) {
+void CaptureFrame(IndexedFrame& frame) {
   if (Video.graphics) {
-    RenderGraphics(image);
+    CaptureGraphics(frame);
   } else {
-    RenderConsole(image);
+    CaptureConsole(frame);
   }
+}
+
+void RenderFrame(FrameImage& image) {
+  IndexedFrame frame;
+  CaptureFrame(frame);
+  image.width = frame.width;
+  image.height = frame.height;
+  image.argb.resize(frame.indices.size());
+  for (size_t i = 0; i < image.argb.size(); ++i)
+    image.argb[i] = frame.colours[frame.indices[i] & 15];
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {

@@ -2,8 +2,19 @@
 // or the text console drawn with the 8 x 16 font. The window and the picture files both show it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "screen/video.h"
+
+// What the adapter shows as palette indices, with the 0xFFRRGGBB colour of each index.
+struct IndexedFrame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> indices;  // row by row
+  std::array<uint32_t, kPaletteSize> colours{};
+};
 
 struct FrameImage {
   int width = 0;
@@ -15,7 +26,10 @@ struct FrameImage {
 constexpr int kConsoleCellWidth = 8;
 constexpr int kConsoleCellHeight = 16;
 
-// Fills image with the visible page, or with the console when no graphics mode is shown.
+// Fills frame with the visible page, or with the console when no graphics mode is shown.
+void CaptureFrame(IndexedFrame& frame);
+
+// The same as true-colour pixels.
 void RenderFrame(FrameImage& image);
 
 // Width of the 4:3 picture at scale 1.

@@ -7,6 +7,7 @@
 
 #include "screen/backend.h"
 #include "screen/fonts.h"
+#include "screen/show_screen.h"
 #include "screen/video.h"
 
 namespace {
@@ -203,14 +204,15 @@ void SetVisualPage(int16_t page) {
   if (page < 0 || page >= Video.mode.pages || page == Video.visual_page) return;
   Video.visual_page = page;
   Video.dirty = true;
-  ActiveBackend().Present();
 }
 
 void SetViewPort(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool /*clip*/) {
   Video.clip = {x1, y1, x2, y2};
 }
 
+// Clearing starts a new picture, a long step: the screen as it stands is seen meanwhile.
 void ClearViewPort() {
+  ShowScreen();
   const int left = std::max<int>(Video.clip.left, 0);
   const int right = std::min<int>(Video.clip.right, Video.mode.width - 1);
   const int top = std::max<int>(Video.clip.top, 0);
@@ -224,6 +226,7 @@ void ClearViewPort() {
 }
 
 void ClearDevice() {
+  ShowScreen();
   std::fill(ActiveBuffer().begin(), ActiveBuffer().end(), 0);
   MarkChangedIfVisible();
   MoveTo(0, 0);

@@ -1,5 +1,12 @@
 #include "screen/headless.h"
 
+#include <ctime>
+
+namespace {
+constexpr int kMsPerSecond = 1000;
+constexpr int kMsPerHundredth = 10;
+}  // namespace
+
 HeadlessBackend::HeadlessBackend() {
   SetClock(2000, 1, 1, 22, 0);
 }
@@ -26,7 +33,8 @@ HeadlessBackend& HeadlessBackend::Idle(int waits) {
   return *this;
 }
 
-void HeadlessBackend::SetClock(int year, int month, int day, int hour, int minute, int second) {
+void HeadlessBackend::SetClock(int year, int month, int day, int hour, int minute, int second,
+                               int millisecond) {
   std::tm fields{};
   fields.tm_year = year - 1900;
   fields.tm_mon = month - 1;
@@ -34,14 +42,16 @@ void HeadlessBackend::SetClock(int year, int month, int day, int hour, int minut
   fields.tm_hour = hour;
   fields.tm_min = minute;
   fields.tm_sec = second;
-  clock_ = timegm(&fields);
+  clock_ms_ = static_cast<int64_t>(timegm(&fields)) * kMsPerSecond + millisecond;
 }
 
 LocalTime HeadlessBackend::Clock() const {
+  const std::time_t seconds = static_cast<std::time_t>(clock_ms_ / kMsPerSecond);
+  const int hundredths = static_cast<int>(clock_ms_ % kMsPerSecond) / kMsPerHundredth;
   std::tm fields{};
-  gmtime_r(&clock_, &fields);
+  gmtime_r(&seconds, &fields);
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday,
-          fields.tm_hour,        fields.tm_min,     fields.tm_sec,  0};
+          fields.tm_hour,        fields.tm_min,     fields.tm_sec,  hundredths};
 }
 
 void HeadlessBackend::Present() {
@@ -74,7 +84,7 @@ bool HeadlessBackend::DeliverKey() {
 void HeadlessBackend::WaitForInput(int timeout_ms) {
   RunChecks();
   if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdle) {
-    clock_ += (timeout_ms + 999) / 1000;
+    clock_ms_ += timeout_ms;
     if (--script_.front().count <= 0) script_.pop_front();
     return;
   }

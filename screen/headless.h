@@ -2,7 +2,7 @@
 // test, and the screen is read from Video.
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,27 +17,31 @@ class HeadlessBackend : public Backend {
   HeadlessBackend();
 
   // Script: characters, extended keys, checks run when the program next waits or polls for a
-  // key, and polls or timed waits that see no key (a timed wait advances the clock).
+  // key, and polls or timed waits that see no key (a timed wait advances the clock by its
+  // timeout).
   HeadlessBackend& Type(const std::string& characters);
   HeadlessBackend& Extended(uint8_t scan_code);
   HeadlessBackend& Then(std::function<void()> check);
   HeadlessBackend& Idle(int waits);
   bool ScriptDone() const { return script_.empty(); }
 
-  void SetClock(int year, int month, int day, int hour, int minute, int second = 0);
+  void SetClock(int year, int month, int day, int hour, int minute, int second = 0,
+                int millisecond = 0);
   LocalTime Clock() const;
 
   int bell_count = 0;
+  bool sound_device = true;  // false: the bell is shown as a flash
   int present_count = 0;
   int failing_driver = 0;  // registration order that fails, 0 for none
   ModeInfo detected_mode{9, 2, 640, 480, 15, 1};
-  std::function<void()> on_present;  // called at every present
+  std::function<void()> on_present;  // called at every present, with Video as presented
 
   void Present() override;
   void WaitForInput(int timeout_ms) override;
   void PollInput() override;
   LocalTime Now() override { return Clock(); }
   void Beep() override { ++bell_count; }
+  bool HasSound() override { return sound_device; }
   bool RegisterDriver(int order) override { return order != failing_driver; }
   ModeInfo DetectedMode() override { return detected_mode; }
 
@@ -52,5 +56,5 @@ class HeadlessBackend : public Backend {
   bool DeliverKey();
 
   std::deque<Item> script_;
-  std::time_t clock_ = 0;  // seconds, read as UTC fields
+  int64_t clock_ms_ = 0;  // milliseconds since the epoch, read as UTC fields
 };

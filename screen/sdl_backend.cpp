@@ -1,14 +1,13 @@
 #include "screen/sdl_backend.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
-#include "screen/fit.h"
-#include "screen/frame_image.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_window_manager.h"
 #include "screen/video.h"
 #include "screen/window_picture.h"
 
@@ -16,12 +15,9 @@ namespace {
 
 constexpr char kWindowTitle[] = "Zodivoro";
 constexpr Uint32 kPictureTitleMs = 2000;  // how long the title reports the picture key
-
-constexpr int kBellFrequencyHz = 800;
-constexpr int kBellDurationMs = 100;
-constexpr int kBellRampMs = 4;          // fade in and out, so the tone starts without a click
-constexpr double kBellAmplitude = 0.2;  // of full scale
-constexpr Uint32 kBellMaxQueuedBytes = 16384;  // drop bells while several are still queued
+constexpr int kDefaultRefreshHz = 60;
+constexpr long kNanosecondsPerSecond = 1000000000L;
+constexpr long kNanosecondsPerHundredth = 10000000L;
 
 // SDL falls back to an invisible video driver when there is no display; a window there could
 // never be seen or answered, unless that driver was asked for by name.
@@ -30,6 +26,24 @@ bool HasRealDisplay() {
   if (driver == nullptr) return false;
   const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
   return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// Unless SDL_RENDER_DRIVER (or SDL_FRAMEBUFFER_ACCELERATION) asks otherwise, SDL's software
+// renderer drawing into the window's own framebuffer: without a GPU, OpenGL is an emulation
+// that costs many times the picture itself, in start-up time, memory and CPU.
+void PreferSoftwarePath() {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
+  SDL_DisplayMode display;
+  int rate_hz = kDefaultRefreshHz;
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) == 0 &&
+      display.refresh_rate > 0) {
+    rate_hz = display.refresh_rate;
+  }
+  return std::chrono::nanoseconds(kNanosecondsPerSecond / rate_hz);
 }
 
 }  // namespace
@@ -44,6 +58,7 @@ bool SdlBackend::Open(std::string& error) {
     SDL_Quit();
     return false;
   }
+  PreferSoftwarePath();
   SDL_Rect usable{0, 0, 1280, 960};
   SDL_GetDisplayUsableBounds(0, &usable);
   const PixelSize size = DefaultWindowSize(usable.w, usable.h);
@@ -54,114 +69,96 @@ bool SdlBackend::Open(std::string& error) {
     SDL_Quit();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error = SDL_GetError();
     Close();
     return false;
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    targets_supported_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-  }
-  SDL_DisplayMode display;
-  if (SDL_GetCurrentDisplayMode(0, &display) == 0 && display.refresh_rate > 0) {
-    frame_interval_ms_ = static_cast<Uint32>(1000 / display.refresh_rate);
-  }
+  refresh_interval_ = RefreshInterval(window_);
   SDL_StartTextInput();
-  OpenAudio();
   return true;
 }
 
-void SdlBackend::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: the bell stays silent
-  SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  SDL_AudioSpec have{};
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audio_ == 0) return;
-  audio_rate_ = have.freq;
-  SDL_PauseAudioDevice(audio_, 0);
-}
-
 void SdlBackend::Close() {
-  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-  audio_ = 0;
-  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-  if (source_ != nullptr) SDL_DestroyTexture(source_);
+  bell_.Close();
+  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   const bool was_open = window_ != nullptr;
-  prescaled_ = source_ = nullptr;
+  scaled_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   if (was_open) SDL_Quit();
 }
 
+// Each frame is held for one display refresh before the next one replaces it.
 void SdlBackend::Present() {
-  if (!Video.dirty && !window_changed_) return;
-  const Uint32 elapsed = SDL_GetTicks() - last_present_ms_;
-  if (elapsed < frame_interval_ms_) SDL_Delay(frame_interval_ms_ - elapsed);
-  Render();
-  last_present_ms_ = SDL_GetTicks();
-  Video.dirty = false;
-  window_changed_ = false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next_frame_) std::this_thread::sleep_until(next_frame_);
+  next_frame_ = std::max(now, next_frame_) + refresh_interval_;
+  CaptureFrame(frame_);
+  ShowFrame();
 }
 
-void SdlBackend::Render() {
-  RenderFrame(frame_);
-  const int width = frame_.width;
-  const int height = frame_.height;
-  if (source_ == nullptr || width != source_w_ || height != source_h_) {
-    if (source_ != nullptr) SDL_DestroyTexture(source_);
-    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width, height);
-    SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-    source_w_ = width;
-    source_h_ = height;
-  }
-  SDL_UpdateTexture(source_, nullptr, frame_.argb.data(),
-                    width * static_cast<int>(sizeof(uint32_t)));
-
+// Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
+// black bars around it.
+void SdlBackend::ShowFrame() {
+  window_changed_ = false;
+  if (frame_.indices.empty()) return;
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const PixelRect dest = PictureRect(out_w, out_h);
+  if (dest.w <= 0 || dest.h <= 0) return;
+  if (scaled_ == nullptr || dest.w != scaled_size_.w || dest.h != scaled_size_.h) {
+    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+    // No alpha: the copy to the window is a plain copy, not a blend.
+    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                dest.w, dest.h);
+    scaled_size_ = {dest.w, dest.h};
+    if (scaled_ == nullptr) return;
+  }
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch_bytes) != 0) return;
+  scaler_.Scale({frame_.indices.data(), frame_.width, frame_.height, frame_.colours},
+                static_cast<uint32_t*>(pixels), dest.w, dest.h,
+                pitch_bytes / static_cast<int>(sizeof(uint32_t)));
+  SDL_UnlockTexture(scaled_);
   const SDL_Rect dest_rect{dest.x, dest.y, dest.w, dest.h};
-  SDL_SetRenderTarget(renderer_, nullptr);
+  const SDL_Rect bars[] = {{0, 0, dest.x, out_h},
+                           {dest.x + dest.w, 0, out_w - dest.x - dest.w, out_h},
+                           {0, 0, out_w, dest.y},
+                           {0, dest.y + dest.h, out_w, out_h - dest.y - dest.h}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
-  const PixelSize factors = PrescaleFactors(width, height, dest.w, dest.h);
-  const int pre_w = width * factors.w;
-  const int pre_h = height * factors.h;
-  if (targets_supported_ && (pre_w != prescaled_w_ || pre_h != prescaled_h_)) {
-    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-    prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   pre_w, pre_h);
-    if (prescaled_ != nullptr) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
-    prescaled_w_ = pre_w;
-    prescaled_h_ = pre_h;
-  }
-  if (targets_supported_ && prescaled_ != nullptr &&
-      SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, prescaled_, nullptr, &dest_rect);
-  } else {
-    SDL_RenderCopy(renderer_, source_, nullptr, &dest_rect);
-  }
+  SDL_RenderFillRects(renderer_, bars, static_cast<int>(std::size(bars)));
+  SDL_RenderCopy(renderer_, scaled_, nullptr, &dest_rect);
   SDL_RenderPresent(renderer_);
 }
 
+// Where no window manager acts on a fullscreen request, the window is sized to the display.
 void SdlBackend::ToggleFullscreen() {
+  window_changed_ = true;
+  if (own_fullscreen_ || !WindowManagerRunning(window_)) {
+    if (own_fullscreen_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    } else {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+        return;
+      }
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
+    own_fullscreen_ = !own_fullscreen_;
+    return;
+  }
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  window_changed_ = true;
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
@@ -173,7 +170,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      prescaled_w_ = prescaled_h_ = 0;
+      if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+      scaled_ = nullptr;
       window_changed_ = true;
       break;
     case SDL_TEXTINPUT:
@@ -181,12 +179,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
-      if (key.scancode == SDL_SCANCODE_F12 || key.scancode == SDL_SCANCODE_PRINTSCREEN) {
-        if (!event.key.repeat) SavePicture();
-        break;
-      }
       if (key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
+        break;
+      }
+      if (key.scancode == SDL_SCANCODE_F12 || key.scancode == SDL_SCANCODE_PRINTSCREEN) {
+        if (!event.key.repeat) SavePicture();
         break;
       }
       const KeyBytes bytes = TranslateKeyDown(key.scancode, key.mod);
@@ -203,7 +201,6 @@ void SdlBackend::WaitForInput(int timeout_ms) {
   const Uint32 start = SDL_GetTicks();
   while (KeyBufferEmpty()) {
     SDL_Event event;
-    int got = 0;
     int wait_ms = -1;
     if (timeout_ms >= 0) {
       const Uint32 elapsed = SDL_GetTicks() - start;
@@ -214,10 +211,10 @@ void SdlBackend::WaitForInput(int timeout_ms) {
       const int to_restore = static_cast<int>(title_restore_ms_ - SDL_GetTicks());
       wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
     }
-    got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
+    const int got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
     RestoreTitleWhenDue();
-    if (window_changed_) Present();
+    if (window_changed_) ShowFrame();
   }
 }
 
@@ -225,7 +222,7 @@ void SdlBackend::PollInput() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   RestoreTitleWhenDue();
-  if (window_changed_) Present();
+  if (window_changed_) ShowFrame();
 }
 
 void SdlBackend::SavePicture() {
@@ -244,26 +241,18 @@ void SdlBackend::RestoreTitleWhenDue() {
   title_reporting_ = false;
 }
 
+// The wall clock, with hundredths of its own second.
 LocalTime SdlBackend::Now() {
-  const std::time_t now = std::time(nullptr);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   std::tm fields{};
-  localtime_r(&now, &fields);
-  const Uint32 ms = SDL_GetTicks() % 1000;  // sub-second part for the hundredths field only
-  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday,
-          fields.tm_hour,        fields.tm_min,     fields.tm_sec,  static_cast<int>(ms / 10)};
+  localtime_r(&now.tv_sec, &fields);
+  return {fields.tm_year + 1900, fields.tm_mon + 1,
+          fields.tm_mday,        fields.tm_wday,
+          fields.tm_hour,        fields.tm_min,
+          fields.tm_sec,         static_cast<int>(now.tv_nsec / kNanosecondsPerHundredth)};
 }
 
 void SdlBackend::Beep() {
-  if (audio_ == 0 || SDL_GetQueuedAudioSize(audio_) > kBellMaxQueuedBytes) return;
-  const int samples = audio_rate_ * kBellDurationMs / 1000;
-  const int ramp = audio_rate_ * kBellRampMs / 1000;
-  const int half_period = audio_rate_ / (2 * kBellFrequencyHz);
-  std::vector<int16_t> wave(static_cast<size_t>(samples));
-  for (int i = 0; i < samples; ++i) {
-    const double envelope =
-        std::min({1.0, static_cast<double>(i) / ramp, static_cast<double>(samples - 1 - i) / ramp});
-    const double level = ((i / half_period) % 2 == 0) ? 1.0 : -1.0;
-    wave[i] = static_cast<int16_t>(level * envelope * kBellAmplitude * 32767);
-  }
-  SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+  bell_.Ring();
 }

@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
-#include <vector>
 
 #include "screen/backend.h"
+#include "screen/fit.h"
 #include "screen/frame_image.h"
+#include "screen/sdl_bell.h"
+#include "screen/sharp_scale.h"
 
 class SdlBackend : public Backend {
  public:
@@ -26,29 +29,30 @@ class SdlBackend : public Backend {
   void PollInput() override;
   LocalTime Now() override;
   void Beep() override;
+  bool HasSound() override { return bell_.Heard(); }
 
  private:
   void HandleEvent(const SDL_Event& event);
-  void Render();
+  void ShowFrame();
   void ToggleFullscreen();
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
   void RestoreTitleWhenDue();
-  void OpenAudio();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* source_ = nullptr;     // the adapter picture at its own size
-  SDL_Texture* prescaled_ = nullptr;  // enlarged by whole factors, nearest neighbour
-  int source_w_ = 0, source_h_ = 0;
-  int prescaled_w_ = 0, prescaled_h_ = 0;
-  bool targets_supported_ = false;
-  FrameImage frame_;
-  SDL_AudioDeviceID audio_ = 0;
-  int audio_rate_ = 0;
-  Uint32 last_present_ms_ = 0;
-  Uint32 frame_interval_ms_ = 16;
-  bool window_changed_ = true;
+  SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window
+  PixelSize scaled_size_{0, 0};
+  SharpScaler scaler_;
+  IndexedFrame frame_;  // the last presented frame at the adapter's size
+  bool window_changed_ = false;
+  // Fullscreen made by resizing the window where no window manager does it.
+  bool own_fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};
   bool title_reporting_ = false;  // the title reports the picture key until title_restore_ms_
   Uint32 title_restore_ms_ = 0;
+
+  std::chrono::steady_clock::time_point next_frame_{};
+  std::chrono::nanoseconds refresh_interval_{};
+  SdlBell bell_;
 };

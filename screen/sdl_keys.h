@@ -3,13 +3,9 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <string>
 
-struct KeyBytes {
-  enum Kind { kNone, kChar, kExtended } kind = kNone;
-  uint8_t code = 0;  // the character, or the scan code of an extended key
-};
+#include "screen/key_bytes.h"
 
 // The key a key-down event delivers. Printable characters are not delivered here: they come
 // from the text event, so that they follow the keyboard layout and arrive only once.

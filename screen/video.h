@@ -33,6 +33,11 @@ struct ClipRect {
   int16_t left, top, right, bottom;  // inclusive
 };
 
+// A rectangle of the graphics screen in pixels, edges included.
+struct ScreenArea {
+  int16_t left, top, right, bottom;
+};
+
 struct VideoState {
   bool graphics = false;  // a graphics mode is shown (else the text console)
   ModeInfo mode{};

@@ -70,7 +70,7 @@ void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, in
       WriteCells(working, first, last, first, row);
     } else if (IsExitKey(NumberExitKeys, key_code)) {
       if (ParseFieldNumber(working, first, width, value)) break;
-      Bell();
+      Bell(CellsArea(first, last, row));
     }
   }
   row_text = working;

@@ -29,6 +29,14 @@ constexpr int16_t kRowCount = 25;
 constexpr char kReadyWord[] = "ready  ";
 constexpr int16_t kReadyColour = 2;
 
+int16_t CellLeftPixel(int16_t column) {
+  return static_cast<int16_t>((column - 1) * CellWidth);
+}
+
+int16_t CellTopPixel(int16_t row) {
+  return static_cast<int16_t>(ScreenHeight - CellHeight * (kRowCount + 1 - row));
+}
+
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
@@ -42,8 +50,13 @@ void PutFieldText(const PanelField& field, const std::string& text) {
 }  // namespace
 
 void MoveToCell(int16_t column, int16_t row) {
-  MoveTo(static_cast<int16_t>((column - 1) * CellWidth),
-         static_cast<int16_t>(ScreenHeight - CellHeight * (kRowCount + 1 - row)));
+  MoveTo(CellLeftPixel(column), CellTopPixel(row));
+}
+
+ScreenArea CellsArea(int16_t first_column, int16_t last_column, int16_t row) {
+  return {CellLeftPixel(first_column), CellTopPixel(row),
+          static_cast<int16_t>(CellLeftPixel(static_cast<int16_t>(last_column + 1)) - 1),
+          static_cast<int16_t>(CellTopPixel(row) + CellHeight - 1)};
 }
 
 void WriteCells(const std::string& text, int16_t first, int16_t last, int16_t column, int16_t row) {

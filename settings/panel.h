@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astro/real.h"
+#include "screen/video.h"
 
 extern std::string PanelRow23;
 extern std::string PanelRow24;
@@ -26,6 +27,8 @@ constexpr int16_t kStatusWidth = 7;
 // Writes characters first..last (counted from 1) of text into the cells column, column + 1, ...
 // of row, in the current colour, blanking each cell first.
 void WriteCells(const std::string& text, int16_t first, int16_t last, int16_t column, int16_t row);
+// The pixels of the cells first_column..last_column of a row.
+ScreenArea CellsArea(int16_t first_column, int16_t last_column, int16_t row);
 // Moves the graphics position to the top-left pixel of a cell; rows align to the screen foot.
 void MoveToCell(int16_t column, int16_t row);
 

@@ -87,7 +87,8 @@ TEST_F(AnimationTest, AutomaticStepsDwellOnEachPictureUntilAKey) {
   backend_.Idle(2).Type("x");  // the dwell of the first picture passes; the second sees the key
   RunAutomaticSteps();
   EXPECT_EQ(PageCounter, 2);
-  EXPECT_EQ(backend_.Clock().second, 33) << "one dwell of 2.5 s waited out on the clock";
+  EXPECT_EQ(backend_.Clock().second, 32) << "one dwell of 2.5 s waited out on the clock";
+  EXPECT_EQ(backend_.Clock().hundredths, 50);
   EXPECT_TRUE(backend_.ScriptDone());
 }
 

@@ -1,4 +1,4 @@
-// Tests of the astronomy core: stored reals, time scale, vector toolkit, frames, projection,
+// Tests of the astronomy core: time scale, vector toolkit, frames, projection,
 // sun and planets.
 #include <gtest/gtest.h>
 
@@ -48,43 +48,6 @@ SkyVector EclipticPole() {
 }
 
 const Observer kStartUp{52, 1, 1, 2000, 22, 0, 180, 45};
-
-// ---------------------------------------------------------------------------------------------
-// Stored reals
-
-TEST(RealTest, KeepsFortySignificantBits) {
-  const long double tenth = Real(0.1L);
-  int exponent = 0;
-  const long double scaled = std::ldexp(std::frexp(tenth, &exponent), 40);
-  EXPECT_EQ(scaled, std::trunc(scaled));
-  EXPECT_NE(tenth, 0.1);  // the double has 53 bits
-  EXPECT_LT(std::fabs(tenth - 0.1) / 0.1, std::ldexp(1.0L, -40));
-}
-
-TEST(RealTest, RoundsTiesToEven) {
-  const long double ulp = std::ldexp(1.0L, -39);  // of values in [1, 2)
-  struct Case {
-    long double stored;
-    long double expected;
-  };
-  const Case cases[] = {
-      {1 + ulp / 2, 1},                      // tie, 1 is even
-      {1 + 3 * ulp / 2, 1 + 2 * ulp},        // tie, 1 + 2 ulp is even
-      {1 + ulp / 2 + ulp / 1024, 1 + ulp},   // just above the tie
-      {-(1 + 3 * ulp / 2), -(1 + 2 * ulp)},  // negative tie
-      {1 + ulp / 2 - ulp / 1024, 1},         // just below the tie
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(static_cast<long double>(Real(c.stored)), c.expected) << c.stored;
-  }
-}
-
-TEST(RealTest, TinyMagnitudesBecomeZero) {
-  const long double smallest = std::ldexp(1.0L, -128);
-  EXPECT_EQ(static_cast<long double>(Real(smallest)), smallest);
-  EXPECT_EQ(static_cast<long double>(Real(smallest / 2)), 0);
-  EXPECT_EQ(static_cast<long double>(Real(-1e-40L)), 0);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Time scale

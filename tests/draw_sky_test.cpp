@@ -20,6 +20,7 @@
 #include "astro/time_scale.h"
 #include "graphics_fixture.h"
 #include "screen/graph.h"
+#include "screen/show_screen.h"
 #include "screen/video.h"
 #include "screen_reading.h"
 #include "settings/panel.h"
@@ -510,6 +511,7 @@ TEST_F(DrawSkyTest, TwoPagesShowOnlyFinishedPictures) {
     Time(d.hour, 0);
     shown.clear();
     DrawSky();
+    ShowScreen();  // as at the key wait that follows every drawing
     EXPECT_EQ(Video.visual_page, d.visual_page);
     EXPECT_EQ(Video.active_page, d.visual_page) << "the cursor and panel go to the shown page";
     EXPECT_EQ(PageCounter, d.page_counter);

@@ -2,6 +2,7 @@
 // StarCatalogue. Usage: embed_stars <stars.csv> <output.cpp>. On a malformed table it prints
 // "<csv>:<line>: <problem>", writes nothing and exits with status 1.
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -91,12 +92,14 @@ std::string CheckInteger(std::string_view name, std::string_view text, long low,
 // Returns the problem with a decimal field, or "" when it is a decimal within limits.
 std::string CheckDecimal(std::string_view name, std::string_view text, Limits limits) {
   std::ostringstream problem;
-  double value = 0.0;
-  if (!IsDecimal(text) ||
-      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+  if (!IsDecimal(text)) {
     problem << name << " '" << text << "' is not a decimal number";
-  } else if (value < limits.low || value > limits.high ||
-             (value == limits.high && !limits.highIncluded)) {
+    return problem.str();
+  }
+  // The text is a plain decimal (checked above), so strtod reads all of it; unlike
+  // from_chars it is available for doubles in every standard library this builds with.
+  const double value = std::strtod(std::string(text).c_str(), nullptr);
+  if (value < limits.low || value > limits.high || (value == limits.high && !limits.highIncluded)) {
     problem << name << " " << text << " is outside [" << limits.low << ", " << limits.high
             << (limits.highIncluded ? "]" : ")");
   }

@@ -1,0 +1,28 @@
+# The web build: the program with the browser backend as zodivoro.js and zodivoro.wasm beside
+# the page index.html, all in the build folder, servable by any static file server.
+
+# The data embedding tools run under node and read the host's files; the module inside the
+# script, since node 20 would fetch a separate .wasm as a URL.
+foreach(tool embed_stars embed_texts)
+  target_link_options(${tool} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1)
+endforeach()
+
+file(GLOB ZV_WEB_SOURCES CONFIGURE_DEPENDS screen/web_*.cpp)
+add_executable(zodivoro_web shell/web_main.cpp ${ZV_WEB_SOURCES})
+set_target_properties(zodivoro_web PROPERTIES OUTPUT_NAME zodivoro)
+target_link_libraries(zodivoro_web PRIVATE zodivoro_core)
+target_compile_options(zodivoro_web PRIVATE ${ZV_WARNINGS})
+target_link_options(zodivoro_web PRIVATE
+  -sASYNCIFY                   # key waits sleep in the browser's event loop
+  -sASYNCIFY_IMPORTS=WebSleep,WebAwaitFrame  # the page calls that sleep
+  -sASYNCIFY_STACK_SIZE=65536  # the frames saved while the program sleeps
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web)
+configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
+# not named *_bench.cpp, which the native benchmarks' glob would take.)
+add_executable(draw_sky_wasm_bench bench/draw_sky_wasm.cpp)
+target_link_libraries(draw_sky_wasm_bench PRIVATE zodivoro_core)
+target_compile_options(draw_sky_wasm_bench PRIVATE ${ZV_WARNINGS})
+target_link_options(draw_sky_wasm_bench PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

@@ -1,0 +1,59 @@
+// The window's scaling of the adapter picture.
+#include "screen/sharp_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
+  struct Case {
+    int source, dest;
+    int most_blended;  // destination pixels that may mix two source pixels
+  } cases[] = {{640, 1280, 0}, {480, 960, 0}, {350, 960, 349}, {640, 1000, 639}, {480, 300, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.source << " to " << c.dest);
+    const std::vector<ScaleTap> taps = ScaleTaps(c.source, c.dest);
+    ASSERT_EQ(taps.size(), static_cast<size_t>(c.dest));
+    int blended = 0;
+    for (size_t i = 0; i < taps.size(); ++i) {
+      const ScaleTap& t = taps[i];
+      ASSERT_GE(t.first, 0);
+      ASSERT_LT(t.second, c.source);
+      ASSERT_LE(t.second - t.first, 1);
+      if (i > 0) {
+        ASSERT_GE(t.first, taps[i - 1].first) << "in order";
+      }
+      blended += t.weight != 0;
+    }
+    EXPECT_LE(blended, c.most_blended);
+    EXPECT_EQ(taps.front().first, 0);
+    EXPECT_EQ(taps.back().second, c.source - 1);
+  }
+}
+
+TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
+  const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
+  const std::vector<uint8_t> indices = {0, 15, 15, 0};  // 2 x 2
+  IndexedPicture source{indices.data(), 2, 2, {}};
+  source.colours.fill(black);
+  source.colours[15] = white;
+  std::vector<uint32_t> doubled(16);
+  SharpScaler().Scale(source, doubled.data(), 4, 4, 4);
+  const std::vector<uint32_t> expected = {black, black, white, white, black, black, white, white,
+                                          white, white, black, black, white, white, black, black};
+  EXPECT_EQ(doubled, expected);
+
+  std::vector<uint32_t> odd(3 * 5, 0);  // 2 x 2 to 3 x 3, rows 5 apart
+  SharpScaler().Scale(source, odd.data(), 3, 3, 5);
+  EXPECT_EQ(odd[0], black);
+  EXPECT_EQ(odd[2], white);
+  const uint32_t middle = odd[1] & 0xFF;
+  EXPECT_GT(middle, 0u);
+  EXPECT_LT(middle, 255u);
+  EXPECT_EQ(odd[1] >> 24, 0xFFu) << "opaque";
+}
+
+}  // namespace

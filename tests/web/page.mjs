@@ -1,0 +1,90 @@
+// What the browser test and the browser benchmark share: a static server for the web build,
+// Debian's chromium started headless through puppeteer-core, the sessions of cases.txt typed
+// into the page, and the canvas read back.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import {serve} from '../../tools/static_server.mjs';
+
+const kChromium = '/usr/bin/chromium';
+const kSubPath = '/zodivoro/';  // served below the root, as on a real site
+
+// The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
+export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
+
+// Headless chromium with a new empty profile, offline apart from the local server.
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zodivoro-chromium-'));
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: kChromium, headless: true, args});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// The sessions: [{name, lines: [{verb, words}]}].
+export function readSessions(file) {
+  const sessions = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line.trim() === '' || line.startsWith('#')) continue;
+    const [verb, ...words] = line.trim().split(/\s+/);
+    if (verb === 'case')
+      sessions.push({name: words[0], lines: []});
+    else
+      sessions.at(-1).lines.push({verb, words});
+  }
+  return sessions;
+}
+
+export async function press(page, key) {
+  if (key === 'Shift+Tab') {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+  } else {
+    await page.keyboard.press(key);
+  }
+}
+
+// Types one line of a session ("snap" and "steps" need nothing typed).
+export async function typeLine(page, {verb, words}) {
+  if (verb === 'keys')
+    for (const key of words) await press(page, key);
+  if (verb === 'text')
+    for (const c of words.join('')) await press(page, c);
+}
+
+// Resolves when the program has taken every key and sleeps waiting for the next.
+export async function waitForKeyWait(page, timeout = 60000) {
+  await page.waitForFunction(
+      () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
+}
+
+export async function readCanvas(page) {
+  const {width, height, base64} = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let text = '';
+    const chunk = 0x8000;
+    for (let i = 0; i < data.length; i += chunk) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + chunk));
+    }
+    return {width: canvas.width, height: canvas.height, base64: btoa(text)};
+  });
+  return {width, height, rgba: Buffer.from(base64, 'base64')};
+}

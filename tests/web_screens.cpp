@@ -1,0 +1,110 @@
+// Writes the screens of the native program, run on the headless backend, at the snaps of the
+// browser test's sessions: web_screens <cases.txt> <folder> gives <folder>/<case>-<snap>.ppm.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen/frame_image.h"
+#include "screen/headless.h"
+#include "screen/web_keys.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int kStepsPolls = 1000000;  // more than any animation in the sessions polls
+
+struct Session {
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+std::vector<Session> ReadSessions(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<Session> sessions;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("case ", 0) == 0) {
+      sessions.push_back({line.substr(5), {}});
+    } else if (!sessions.empty()) {
+      sessions.back().lines.push_back(line);
+    }
+  }
+  return sessions;
+}
+
+bool TypeKey(HeadlessBackend& backend, const std::string& name) {
+  if (name == "Space" || name.size() == 1) {
+    backend.Type(name == "Space" ? " " : name);
+    return true;
+  }
+  for (const WebKey& key : WebKeys()) {
+    if (name != key.name) continue;
+    if (key.bytes.kind == KeyBytes::kExtended) {
+      backend.Extended(key.bytes.code);
+    } else {
+      backend.Type(std::string(1, static_cast<char>(key.bytes.code)));
+    }
+    return true;
+  }
+  std::cerr << "unknown key " << name << "\n";
+  return false;
+}
+
+// Writes the screen as a binary PPM, through a temporary file so that no half image remains.
+void WriteScreen(const std::filesystem::path& path) {
+  FrameImage image;
+  RenderFrame(image);
+  const std::filesystem::path part = path.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::binary);
+    out << "P6\n" << image.width << " " << image.height << "\n255\n";
+    for (const uint32_t argb : image.argb) {
+      const char rgb[] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8),
+                          static_cast<char>(argb)};
+      out.write(rgb, sizeof rgb);
+    }
+  }
+  std::filesystem::rename(part, path);
+}
+
+bool Script(HeadlessBackend& backend, const Session& session, const std::filesystem::path& folder) {
+  for (const std::string& line : session.lines) {
+    std::istringstream words(line);
+    std::string verb;
+    std::string word;
+    words >> verb;
+    while (words >> word) {
+      if (verb == "keys" && !TypeKey(backend, word)) return false;
+      if (verb == "text") backend.Type(word);
+      if (verb == "snap") {
+        const std::filesystem::path path = folder / (session.name + "-" + word + ".ppm");
+        backend.Then([path] { WriteScreen(path); });
+      }
+    }
+    if (verb == "steps") backend.Idle(kStepsPolls);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::cerr << "usage: web_screens <cases.txt> <folder>\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[2];
+  std::filesystem::create_directories(folder);
+  for (const Session& session : ReadSessions(argv[1])) {
+    HeadlessBackend backend;
+    SetBackend(&backend);
+    if (!Script(backend, session, folder)) return 1;
+    RunProgram();
+  }
+  return 0;
+}
