@@ -18,7 +18,8 @@ target_link_options(zodivoro_web PRIVATE
   -sASYNCIFY_STACK_SIZE=65536  # the frames saved while the program sleeps
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)
-configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page names the version at the end of its line of keys.
+configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
 # The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
 # not named *_bench.cpp, which the native benchmarks' glob would take.)
