@@ -1,24 +1,17 @@
 #include "screen/png_file.h"
 
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
+#include "screen/temporary_file.h"
+
 namespace {
-
-constexpr mode_t kPictureFileMode = 0666;  // before the umask, as any new file
-
-std::string TemporaryTemplate(const std::string& path) {
-  const std::filesystem::path target(path);
-  const std::string name = "." + target.filename().string() + ".XXXXXX";
-  return (target.parent_path() / name).string();
-}
 
 constexpr int kRgbBytes = 3;
 
@@ -53,43 +46,25 @@ bool WriteTo(std::FILE* file, const FrameImage& image, std::string& error) {
   return true;
 }
 
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
+// A folder, or a path that ends in one ("pictures/", "."), cannot be replaced by a picture.
+bool NamesFolder(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path name = target.filename();
+  std::error_code ignored;
+  return name.empty() || name == "." || name == ".." ||
+         std::filesystem::is_directory(target, ignored);
 }
 
 }  // namespace
 
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
-  std::string temporary = TemporaryTemplate(path);
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
+  if (NamesFolder(path)) {
+    error = std::strerror(EISDIR);
     return false;
   }
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    error = std::strerror(errno);
-    close(fd);
-    unlink(temporary.c_str());
-    return false;
-  }
-  bool ok = WriteTo(file, image, error);
-  if (std::fclose(file) != 0 && ok) {
-    error = std::strerror(errno);
-    ok = false;
-  }
-  if (ok && chmod(temporary.c_str(), kPictureFileMode & ~CurrentUmask()) != 0) {
-    error = std::strerror(errno);
-    ok = false;
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  TemporaryFile temporary(path, error);
+  return temporary.file() != nullptr && WriteTo(temporary.file(), image, error) &&
+         temporary.Commit(error);
 }
 
 bool ReadPng(const std::string& path, FrameImage& image, std::string& error) {

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -12,7 +13,8 @@ namespace {
 constexpr char kProgramName[] = "zodivoro";
 constexpr int kLongestDwellMs = 3600000;
 constexpr int kLargestScale = 8;
-constexpr size_t kHelpColumn = 28;  // where the option texts of --help begin
+constexpr char kHelpIndent[] = "  ";  // before each option form of --help
+constexpr size_t kHelpGap = 2;        // blanks after the longest form, before the texts
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
@@ -285,9 +287,11 @@ std::string HelpText() {
       "An interactive star chart: the sky of any latitude, date and time.\n"
       "Numbers take the panel's rules: day, month, hour and minute wrap into range;\n"
       "each value must fit its panel field.\n\n";
+  size_t longest_form = 0;
+  for (const OptionSpec& spec : kOptions) longest_form = std::max(longest_form, Form(spec).size());
   for (const OptionSpec& spec : kOptions) {
-    std::string form = "  " + Form(spec);
-    form.resize(kHelpColumn, ' ');
+    std::string form = kHelpIndent + Form(spec);
+    form.resize(sizeof kHelpIndent - 1 + longest_form + kHelpGap, ' ');
     text += form + spec.help + "\n";
   }
   const auto code = [](int exit_code) { return std::to_string(exit_code); };

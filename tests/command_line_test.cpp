@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
+#include <sstream>
 
 #include "screen/headless.h"
 #include "screen_reading.h"
@@ -118,6 +120,22 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(render.render_path, "sky.png");
   EXPECT_EQ(render.render_scale, 3);
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
+}
+
+// Every line fits 80 columns, and the option texts start in one column, at least two blanks
+// after the longest option form.
+TEST(CommandLineTest, HelpLinesFitAndTheOptionTextsLineUp) {
+  std::istringstream help(HelpText());
+  std::set<size_t> text_columns;
+  for (std::string line; std::getline(help, line);) {
+    SCOPED_TRACE(line);
+    EXPECT_LE(line.size(), 80u);
+    if (line.rfind("  --", 0) != 0) continue;
+    const size_t form_end = line.find("  ", 2);  // a form holds single blanks only
+    ASSERT_NE(form_end, std::string::npos);
+    text_columns.insert(line.find_first_not_of(' ', form_end));
+  }
+  EXPECT_EQ(text_columns.size(), 1u);
 }
 
 TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {

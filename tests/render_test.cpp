@@ -13,20 +13,13 @@
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/program.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zodivoro_render_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
-};
+using RenderTest = TempFolderTest;
 
 uint32_t ShownColour(uint8_t index) {
   const Rgb63 c = Video.palette[index];
@@ -68,8 +61,7 @@ TEST_F(RenderTest, AFailedWriteLeavesNoFile) {
 
   const fs::path written = folder_ / "sky.png";
   EXPECT_EQ(RenderPicture({}, written.string(), 1), kExitNormal);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
-      << "no temporary file stays behind";
+  EXPECT_EQ(Entries(folder_), 1) << "no temporary file stays behind";
 }
 
 }  // namespace

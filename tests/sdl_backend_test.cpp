@@ -11,18 +11,18 @@
 #include "screen/png_file.h"
 #include "screen/video.h"
 #include "screen_reading.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PictureKeyTest : public ::testing::Test {
+class PictureKeyTest : public TempFolderTest {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    folder_ = fs::temp_directory_path() / ("zodivoro_pictures_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
+    TempFolderTest::SetUp();
     setenv("XDG_PICTURES_DIR", folder_.c_str(), 1);
     ResetVideo();
     SetBackend(&window_);
@@ -33,7 +33,7 @@ class PictureKeyTest : public ::testing::Test {
   }
   void TearDown() override {
     window_.Close();
-    fs::remove_all(folder_);
+    TempFolderTest::TearDown();
   }
 
   void Press(SDL_Scancode scancode) {
@@ -50,7 +50,6 @@ class PictureKeyTest : public ::testing::Test {
   }
 
   SdlBackend window_;
-  fs::path folder_;
 };
 
 TEST_F(PictureKeyTest, SavesTheWindowPictureWithoutAKeyForTheProgram) {

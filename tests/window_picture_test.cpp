@@ -7,20 +7,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class PictureFolderTest : public ::testing::Test {
+// The test's folder is the home folder.
+class PictureFolderTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() / ("zodivoro_home_" + std::to_string(getpid()));
+    TempFolderTest::SetUp();
     fs::create_directories(home_ / ".config");
     setenv("HOME", home_.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_PICTURES_DIR");
   }
-  void TearDown() override { fs::remove_all(home_); }
   fs::path Folder(const std::string& name) {
     fs::create_directories(home_ / name);
     return home_ / name;
@@ -29,7 +31,7 @@ class PictureFolderTest : public ::testing::Test {
     std::ofstream(home_ / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs\n"
                                                         << line << "\n";
   }
-  fs::path home_;
+  const fs::path& home_ = folder_;
 };
 
 TEST_F(PictureFolderTest, FirstFolderThatExists) {
