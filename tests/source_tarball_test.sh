@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the source tarball into a temporary folder, checks that it holds the tree under one
-# versioned folder without build output or git's files, nothing that is not in the tree, and
-# that the program builds from it.
+# versioned folder, nothing that is not in the tree, nothing git ignores (build output,
+# node_modules ...) and none of git's files, and that the program builds from it.
 set -euo pipefail
 source "$(dirname "$0")/cpack_run.sh"
 
@@ -14,12 +14,13 @@ top="zodivoro-$version/"
 for file in CMakeLists.txt Makefile LICENSE NOTICE CHANGELOG.md README.md tools/setup.sh .ci/run; do
   grep -qx "$top$file" "$work/files" || fail "missing $file"
 done
-! grep -E "^$top(.*/)?(build|build-[^/]*|[.]git|__pycache__)(/|$)" "$work/files" ||
-  fail "build output or git files in the tarball"
-source=$(realpath "$(dirname "$0")/..")
-while read -r entry; do
-  [ -e "$source/${entry#"$top"}" ] || fail "$entry is not in the source tree"
-done <"$work/files"
+tree=$(realpath "$(dirname "$0")/..")
+sed "s|^$top||" "$work/files" | grep -v '^$' >"$work/paths"
+while read -r path; do
+  [ -e "$tree/$path" ] || fail "$path is not in the source tree"
+done <"$work/paths"
+! grep -E "(^|/)[.]git(/|$)" "$work/paths" || fail "git's files in the tarball"
+! git -C "$tree" check-ignore --stdin <"$work/paths" || fail "files git ignores in the tarball"
 
 tar -xzf "$tarball" -C "$work"
 cmake -S "$work/$top" -B "$work/build" -DZV_BUILD_TESTS=OFF >"$work/build.log" 2>&1 &&

@@ -39,17 +39,9 @@ set(CPACK_ZV_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_ZV_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_ZV_MAN_DIR ${CMAKE_INSTALL_MANDIR})
 
-# The source tarball: the tree without what .gitignore leaves out, nor git's own files.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.gitignore)
+# The source tarball: the tree as git sees it, without what it ignores (source_ignore.cmake).
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/[.]git$" "/[.]git/")
-file(STRINGS ${CMAKE_SOURCE_DIR}/.gitignore ZV_IGNORED REGEX "^[^#]")
-foreach(pattern IN LISTS ZV_IGNORED)
-  string(REGEX REPLACE "/$" "" pattern "${pattern}")
-  string(REGEX REPLACE "([.+])" "[\\1]" pattern "${pattern}")
-  string(REPLACE "*" "[^/]*" pattern "${pattern}")
-  list(APPEND CPACK_SOURCE_IGNORE_FILES "/${pattern}$" "/${pattern}/")
-endforeach()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source_ignore.cmake)
 
 include(CPack)
