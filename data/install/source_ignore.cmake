@@ -9,9 +9,10 @@ string(REGEX REPLACE "([][+.*()^$?|\\\\{}])" "\\\\\\1" source_regex "${CPACK_ZV_
 set(CPACK_IGNORE_FILES "^${source_regex}/(.*/)?[.]git(/|$)")
 execute_process(
   COMMAND git -C ${CPACK_ZV_SOURCE_DIR} ls-files --others --ignored --exclude-standard --directory
-  OUTPUT_VARIABLE ignored OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_status)
+  OUTPUT_VARIABLE ignored OUTPUT_STRIP_TRAILING_WHITESPACE
+  ERROR_VARIABLE git_error RESULT_VARIABLE git_status)
 if(NOT git_status EQUAL 0)
-  message(FATAL_ERROR "The source tarball is made from a git checkout; git said: ${ignored}")
+  message(FATAL_ERROR "The source tarball is made from a git checkout of the tree: ${git_error}")
 endif()
 string(REPLACE "\n" ";" ignored "${ignored}")
 foreach(path IN LISTS ignored)
