@@ -22,7 +22,14 @@ target_link_options(zodivoro_web PRIVATE
   -sASYNCIFY_STACK_SIZE=65536  # the frames saved while the program sleeps
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)
-configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page names the version at the end of its line of keys.
+configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+# The licence and the notices travel with the page, with the copyright file of the C library
+# that emscripten compiles in.
+configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE COPYONLY)
+configure_file(NOTICE ${CMAKE_BINARY_DIR}/NOTICE COPYONLY)
+configure_file(${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT
+               ${CMAKE_BINARY_DIR}/COPYRIGHT.musl COPYONLY)
 
 # The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
 # not named *_bench.cpp, which the native benchmarks' glob would take.)

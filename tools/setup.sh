@@ -8,6 +8,7 @@ packages=(
   cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
+  dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
   python3
   clang-format clang-tidy
   emscripten chromium nodejs
