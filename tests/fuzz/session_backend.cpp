@@ -1,0 +1,105 @@
+#include "session_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "screen/video.h"
+#include "settings/field_editor.h"
+#include "settings/panel.h"
+#include "shell/display.h"
+#include "tests/screen_reading.h"
+
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kLeapSecond = 60;
+constexpr int kLeapHundredths = 50;
+// Pictures shown without reading input, and polls of an exhausted script, before a run counts
+// as hung: far more than any drawing, animation step or display needs.
+constexpr int kMaxPresentsWithoutInput = 64;
+constexpr int kMaxEmptyPolls = 2000;
+constexpr int kFirstPanelRow = 23;
+constexpr int kLastPanelRow = 25;
+
+bool ScreenGeometryIntact() {
+  if (!Video.graphics) return true;
+  const size_t pixels = static_cast<size_t>(Video.mode.width) * Video.mode.height;
+  for (const std::vector<uint8_t>& page : Video.pages) {
+    if (page.size() != pixels) return false;
+  }
+  const ClipRect& c = Video.clip;
+  return 0 <= c.left && c.left <= c.right && c.right < Video.mode.width && 0 <= c.top &&
+         c.top <= c.bottom && c.bottom < Video.mode.height;
+}
+
+// The text a panel row string gives its screen cell, blank past its end.
+char RowChar(const std::string& row, int column) {
+  return column <= static_cast<int>(row.size()) ? row[column - 1] : ' ';
+}
+
+// Every panel cell shows the character its row string holds, except the status word, which
+// lives in the cells only, and the field being edited, whose typed text (green, or blanks) is
+// stored when the edit ends. Hiding the panel blanks it.
+bool PanelShowsRowStrings() {
+  if (!Video.graphics || ScreenHeight == 0) return true;
+  const std::string* rows[] = {&PanelRow23, &PanelRow24, &PanelRow25};
+  for (int row = kFirstPanelRow; row <= kLastPanelRow; ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      if (row == kStatusRow && column >= kStatusColumn) continue;
+      const char shown = CellChar(column, row);
+      if (shown == ' ' || CellColour(column, row) == kEditingColour) continue;
+      if (shown != RowChar(*rows[row - kFirstPanelRow], column)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void Require(bool condition, const char* message) {
+  if (condition) return;
+  std::fprintf(stderr, "session fault: %s\n", message);
+  std::abort();
+}
+
+void SessionBackend::StepClockBack() {
+  const LocalTime t = Clock();
+  SetClock(t.year, t.month, t.day, t.hour, t.minute, t.second - kSecondsPerHour);
+}
+
+LocalTime SessionBackend::Now() {
+  LocalTime t = Clock();
+  if (leap_second_next_) {
+    t.second = kLeapSecond;
+    t.hundredths = kLeapHundredths;
+  }
+  leap_second_next_ = false;
+  return t;
+}
+
+void SessionBackend::Present() {
+  HeadlessBackend::Present();
+  Require(++presents_without_input_ <= kMaxPresentsWithoutInput,
+          "pictures shown without reading input");
+}
+
+void SessionBackend::CountKey() {
+  presents_without_input_ = 0;
+  if (!KeyBufferEmpty()) ++keys_consumed;
+}
+
+void SessionBackend::WaitForInput(int timeout_ms) {
+  Require(ScreenGeometryIntact(), "screen pages or clipping outside the screen");
+  Require(PanelShowsRowStrings(), "panel cells differ from the panel row strings");
+  HeadlessBackend::WaitForInput(timeout_ms);
+  CountKey();
+}
+
+void SessionBackend::PollInput() {
+  HeadlessBackend::PollInput();
+  if (ScriptDone() && KeyBufferEmpty()) {
+    Require(++empty_polls_ <= kMaxEmptyPolls, "animation never stops without keys");
+  }
+  CountKey();
+}
