@@ -47,6 +47,43 @@ TEST(DateArithmeticTest, StepsAndCarries) {
   }
 }
 
+// The years run -2, -1, 1, 2: carries from every unit and year steps skip the year 0 both ways.
+TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
+  struct Case {
+    DateTime start;
+    DateTimeStep step;
+    DateTime expected;
+  } cases[] = {
+      {{-1, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},    // minute
+      {{-1, 12, 31, 23, 59}, {0, 0, 0, 1, 0}, {1, 1, 1, 0, 59}},   // hour
+      {{-1, 12, 31, 23, 59}, {0, 0, 1, 0, 0}, {1, 1, 1, 23, 59}},  // day
+      {{-1, 12, 1, 0, 0}, {0, 1, 0, 0, 0}, {1, 1, 1, 0, 0}},       // month
+      {{-1, 12, 31, 0, 0}, {1, 0, 1, 0, 0}, {2, 1, 1, 0, 0}},      // year and day
+      {{-1, 6, 1, 0, 0}, {1, 0, 0, 0, 0}, {1, 6, 1, 0, 0}},        // year
+      {{1, 1, 1, 0, 0}, {0, 0, 0, 0, -1}, {-1, 12, 31, 23, 59}},
+      {{1, 1, 1, 0, 0}, {0, 0, 0, -1, 0}, {-1, 12, 31, 23, 0}},
+      {{1, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, {-1, 12, 31, 0, 0}},
+      {{1, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, {-1, 12, 1, 0, 0}},
+      {{1, 1, 1, 0, 0}, {-1, 0, -1, 0, 0}, {-2, 12, 31, 0, 0}},
+      {{1, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 1, 0, 0}},
+      {{-1, 12, 31, 20, 0}, {0, 0, 0, 9, 0}, {1, 1, 1, 5, 0}},  // a carry inside a bigger step
+      {{-2, 2, 28, 0, 0}, {3, 0, 1, 0, 0}, {2, 3, 1, 0, 0}},
+      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},  // a typed year 0 counts as -1
+      {{0, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-2, 6, 1, 0, 0}},
+      {{0, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {0, 2, 29, 0, 0}},  // and stays while no carry leaves it
+  };
+  for (const Case& c : cases) {
+    const DateTime r = AddDateTime(c.start, c.step);
+    SCOPED_TRACE(testing::Message() << c.start.day << "/" << c.start.month << "/" << c.start.year
+                                    << " " << c.start.hour << ":" << c.start.minute);
+    EXPECT_EQ(r.year, c.expected.year);
+    EXPECT_EQ(r.month, c.expected.month);
+    EXPECT_EQ(r.day, c.expected.day);
+    EXPECT_EQ(r.hour, c.expected.hour);
+    EXPECT_EQ(r.minute, c.expected.minute);
+  }
+}
+
 TEST(DateArithmeticTest, MonthLengths) {
   EXPECT_EQ(DaysInMonth(0, 2025), 31) << "December before January";
   EXPECT_EQ(DaysInMonth(4, 2025), 30);
