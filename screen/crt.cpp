@@ -1,5 +1,7 @@
 #include "screen/crt.h"
 
+#include <algorithm>
+
 #include "screen/backend.h"
 #include "screen/video.h"
 
@@ -87,7 +89,7 @@ bool KeyPressed() {
 bool WaitForKey(int timeout_ms) {
   if (KeyBufferEmpty()) {
     ActiveBackend().Present();
-    ActiveBackend().WaitForInput(timeout_ms);
+    ActiveBackend().WaitForInput(std::max(timeout_ms, 0));  // a negative wait is none, not for ever
   }
   return !KeyBufferEmpty();
 }
