@@ -1,5 +1,6 @@
 #include "session_backend.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,23 +34,53 @@ bool ScreenGeometryIntact() {
          c.top <= c.bottom && c.bottom < Video.mode.height;
 }
 
-// The text a panel row string gives its screen cell, blank past its end.
-char RowChar(const std::string& row, int column) {
-  return column <= static_cast<int>(row.size()) ? row[column - 1] : ' ';
+// The row string as its 80 cells, blank past its end.
+std::string RowCells(const std::string& row) {
+  std::string cells = row.substr(0, kTextColumns);
+  cells.resize(kTextColumns, ' ');
+  return cells;
 }
 
-// Every panel cell shows the character its row string holds, except the status word, which
-// lives in the cells only, and the field being edited, whose typed text (green, or blanks) is
-// stored when the edit ends. Hiding the panel blanks it.
+// Whether the text is one whole number, blanks aside.
+bool ReadNumber(const std::string& text, long& value) {
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  if (first == std::string::npos) return false;
+  const char* end = text.data() + last + 1;
+  const std::from_chars_result r = std::from_chars(text.data() + first, end, value);
+  return r.ec == std::errc{} && r.ptr == end;
+}
+
+// A number may show in another form than its row string holds (a typed leading zero stays on
+// the screen after the date cells are refreshed); the run of text around the column, on the
+// screen and in the string, must then be the same number.
+bool SameNumberAround(const std::string& shown, const std::string& held, int index) {
+  auto text_at = [&](int i) { return shown[i] != ' ' || held[i] != ' '; };
+  int first = index;
+  int last = index;
+  while (first > 0 && text_at(first - 1)) --first;
+  while (last + 1 < kTextColumns && text_at(last + 1)) ++last;
+  long a = 0;
+  long b = 0;
+  return ReadNumber(shown.substr(first, last - first + 1), a) &&
+         ReadNumber(held.substr(first, last - first + 1), b) && a == b;
+}
+
+// Every panel cell shows what its row string holds, except the status word, which lives in the
+// cells only, and the field being edited, whose typed text (green, or blanks) is stored when
+// the edit ends. Hiding the panel blanks it.
 bool PanelShowsRowStrings() {
   if (!Video.graphics || ScreenHeight == 0) return true;
   const std::string* rows[] = {&PanelRow23, &PanelRow24, &PanelRow25};
   for (int row = kFirstPanelRow; row <= kLastPanelRow; ++row) {
+    const std::string shown = CellText(row, 1, kTextColumns);
+    const std::string held = RowCells(*rows[row - kFirstPanelRow]);
     for (int column = 1; column <= kTextColumns; ++column) {
+      const int i = column - 1;
       if (row == kStatusRow && column >= kStatusColumn) continue;
-      const char shown = CellChar(column, row);
-      if (shown == ' ' || CellColour(column, row) == kEditingColour) continue;
-      if (shown != RowChar(*rows[row - kFirstPanelRow], column)) return false;
+      if (shown[i] == held[i] || shown[i] == ' ') continue;
+      if (CellColour(column, row) == kEditingColour) continue;
+      if (!SameNumberAround(shown, held, i)) return false;
     }
   }
   return true;
