@@ -10,6 +10,7 @@
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
+#include "sky/camera.h"
 #include "sky/screen_stars.h"
 
 namespace {
@@ -46,4 +47,5 @@ void ResetProgramState() {
   Zenith = NorthPoint = EastPoint = ViewHorizontal = ViewAxis = SkyVector{};
   ProjectedX = ProjectedY = 0;
   ProjectedVisible = false;
+  DrawnCamera = ProjectionCamera{};
 }

@@ -123,7 +123,8 @@ void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
   ComputeFrames();
-  const ProjectionCamera camera = CurrentCamera();
+  DrawnCamera = CurrentCamera();
+  const ProjectionCamera& camera = DrawnCamera;
   DrawStars(camera);
   DrawHorizon(camera);
   DrawPlanets(camera);
