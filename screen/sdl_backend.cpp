@@ -8,6 +8,7 @@
 
 #include "screen/fit.h"
 #include "screen/fonts.h"
+#include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
 #include "screen/video.h"
 
@@ -41,7 +42,7 @@ bool HasRealDisplay() {
 }  // namespace
 
 bool SdlBackend::Open(std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (InitVideoQuietly() != 0) {
     error = SDL_GetError();
     return false;
   }
@@ -76,6 +77,7 @@ bool SdlBackend::Open(std::string& error) {
     frame_interval_ms_ = static_cast<Uint32>(1000 / display.refresh_rate);
   }
   SDL_StartTextInput();
+  EndOnHangupAsOnTerm();
   OpenAudio();
   return true;
 }

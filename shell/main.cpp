@@ -3,10 +3,12 @@
 #include <string>
 
 #include "screen/sdl_backend.h"
+#include "screen/sdl_host.h"
 #include "shell/exit_codes.h"
 #include "shell/program.h"
 
 int main(int /*argc*/, char* /*argv*/[]) {
+  EndOnDisplayLoss(kExitGraphicsError, "Graphics error: display connection lost");
   SdlBackend window;
   std::string error;
   if (!window.Open(error)) {

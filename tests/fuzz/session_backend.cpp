@@ -22,6 +22,7 @@ constexpr int kMaxPresentsWithoutInput = 64;
 constexpr int kMaxEmptyPolls = 2000;
 constexpr int kFirstPanelRow = 23;
 constexpr int kLastPanelRow = 25;
+constexpr char kNoCharacter = '?';  // what CellChar reads from pixels that form no glyph
 
 bool ScreenGeometryIntact() {
   if (!Video.graphics) return true;
@@ -68,7 +69,8 @@ bool SameNumberAround(const std::string& shown, const std::string& held, int ind
 
 // Every panel cell shows what its row string holds, except the status word, which lives in the
 // cells only, and the field being edited, whose typed text (green, or blanks) is stored when
-// the edit ends. Hiding the panel blanks it.
+// the edit ends. Hiding the panel blanks it; the letters of the info display may cover cells
+// with pixels that form no character.
 bool PanelShowsRowStrings() {
   if (!Video.graphics || ScreenHeight == 0) return true;
   const std::string* rows[] = {&PanelRow23, &PanelRow24, &PanelRow25};
@@ -78,7 +80,7 @@ bool PanelShowsRowStrings() {
     for (int column = 1; column <= kTextColumns; ++column) {
       const int i = column - 1;
       if (row == kStatusRow && column >= kStatusColumn) continue;
-      if (shown[i] == held[i] || shown[i] == ' ') continue;
+      if (shown[i] == held[i] || shown[i] == ' ' || shown[i] == kNoCharacter) continue;
       if (CellColour(column, row) == kEditingColour) continue;
       if (!SameNumberAround(shown, held, i)) return false;
     }
