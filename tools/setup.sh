@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps)
+packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xauth
+  xdotool x11-apps python3 clang libfuzzer-14-dev libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
