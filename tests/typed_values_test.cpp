@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -30,6 +31,10 @@ struct NumberField {
   std::function<long double()> stored;
   std::function<int32_t(int32_t)> rule;
 };
+
+void PrintTo(const NumberField& field, std::ostream* out) {
+  *out << field.name;
+}
 
 int32_t AsTyped(int32_t value) {
   return value;
