@@ -19,11 +19,17 @@ lost_line="Graphics error: display connection lost"
 passed=0
 failed=0
 
-start_server() {  # a fresh X server for each case
-  Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$work/display")"
+start_server() {  # a fresh X server for each case, started again if it loses a race for its number
+  for _ in $(seq 5); do
+    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    stop_server
+  done
+  echo "no X server could be started" >&2
+  exit 1
 }
 stop_server() {
   kill "$server" 2>/dev/null || true
