@@ -107,7 +107,6 @@ LocalTime SessionBackend::Now() {
     t.second = kLeapSecond;
     t.hundredths = kLeapHundredths;
   }
-  leap_second_next_ = false;
   return t;
 }
 
@@ -125,11 +124,13 @@ void SessionBackend::CountKey() {
 void SessionBackend::WaitForInput(int timeout_ms) {
   Require(ScreenGeometryIntact(), "screen pages or clipping outside the screen");
   Require(PanelShowsRowStrings(), "panel cells differ from the panel row strings");
+  leap_second_next_ = false;  // a leap second lasts until the next reading of input
   HeadlessBackend::WaitForInput(timeout_ms);
   CountKey();
 }
 
 void SessionBackend::PollInput() {
+  leap_second_next_ = false;
   HeadlessBackend::PollInput();
   if (ScriptDone() && KeyBufferEmpty()) {
     Require(++empty_polls_ <= kMaxEmptyPolls, "animation never stops without keys");

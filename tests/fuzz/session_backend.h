@@ -7,7 +7,8 @@
 
 class SessionBackend : public HeadlessBackend {
  public:
-  // The next clock reading gives second 60 of the current minute, as a leap second does.
+  // Until the program next reads input, the clock reads second 60 of the current minute, as in
+  // a leap second.
   void ReadLeapSecondNext() { leap_second_next_ = true; }
   // The clock goes back by an hour, as at the end of summer time.
   void StepClockBack();
