@@ -48,7 +48,7 @@ constexpr Choice kWeightedKeys[] = {
 // Keys after the input that end the program from wherever it stands: Esc leaves a mode or
 // restores a field's text, End leaves the command loop, then a key for the last picture and
 // one for the closing screen. Repeated, since an animation takes the first keys it sees.
-constexpr std::string_view kEndingKeys = "\x1b\x80  ";  // \x80 stands for End
+constexpr Choice kEndingKeys[] = {{false, '\x1b'}, {true, kScanEnd}, {false, ' '}, {false, ' '}};
 constexpr int kEndingRounds = 6;
 
 bool IsKnownScanCode(uint8_t code) {
@@ -90,9 +90,7 @@ void ScriptBytes(SessionBackend& backend, const uint8_t* data, size_t size) {
 
 void ScriptEnding(SessionBackend& backend) {
   for (int round = 0; round < kEndingRounds; ++round) {
-    for (const char c : kEndingKeys) {
-      c == '\x80' ? backend.Extended(kScanEnd) : backend.Type(std::string(1, c));
-    }
+    for (const Choice& key : kEndingKeys) AddKey(backend, key.extended, key.code);
   }
 }
 
