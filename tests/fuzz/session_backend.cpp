@@ -1,6 +1,5 @@
 #include "session_backend.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,29 +41,20 @@ std::string RowCells(const std::string& row) {
   return cells;
 }
 
-// Whether the text is one whole number, blanks aside.
-bool ReadNumber(const std::string& text, long& value) {
-  const size_t first = text.find_first_not_of(' ');
-  const size_t last = text.find_last_not_of(' ');
-  if (first == std::string::npos) return false;
-  const char* end = text.data() + last + 1;
-  const std::from_chars_result r = std::from_chars(text.data() + first, end, value);
-  return r.ec == std::errc{} && r.ptr == end;
-}
-
-// A number may show in another form than its row string holds (a typed leading zero stays on
-// the screen after the date cells are refreshed); the run of text around the column, on the
-// screen and in the string, must then be the same number.
+// A number may show in another form than its row string holds (a typed leading zero or a lone
+// minus stays on the screen after the date cells are refreshed); the run of text around the
+// column, on the screen and in the string, must then read as the same number.
 bool SameNumberAround(const std::string& shown, const std::string& held, int index) {
   auto text_at = [&](int i) { return shown[i] != ' ' || held[i] != ' '; };
   int first = index;
   int last = index;
   while (first > 0 && text_at(first - 1)) --first;
   while (last + 1 < kTextColumns && text_at(last + 1)) ++last;
-  long a = 0;
-  long b = 0;
-  return ReadNumber(shown.substr(first, last - first + 1), a) &&
-         ReadNumber(held.substr(first, last - first + 1), b) && a == b;
+  const int16_t width = static_cast<int16_t>(last - first + 1);
+  int32_t a = 0;
+  int32_t b = 0;
+  return ParseFieldNumber(shown.substr(first, width), 1, width, a) &&
+         ParseFieldNumber(held.substr(first, width), 1, width, b) && a == b;
 }
 
 // Every panel cell shows what its row string holds, except the status word, which lives in the
