@@ -2,7 +2,8 @@
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
 # `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
-.PHONY: run test build install pictures package web serve-web
+# `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
+.PHONY: run test build install pictures package web serve-web test-sanitize fuzz-smoke
 PREFIX ?= /usr/local
 
 build:
@@ -33,3 +34,19 @@ web:
 
 serve-web: web
 	node tools/static_server.mjs build-web
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: build
+	cmake -S . -B build-sanitize -DZV_SANITIZE=ON >/dev/null
+	cmake --build build-sanitize -j "$$(nproc)"
+	cd build-sanitize && ctest --output-on-failure -j "$$(nproc)"
+
+# A bounded fuzzing run over the whole program from the seed corpus (clang, libFuzzer).
+FUZZ_RUNS ?= 2000
+fuzz-smoke: build
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON -DZV_SANITIZE=ON \
+	  -DZV_BUILD_TESTS=OFF >/dev/null
+	cmake --build build-fuzz -j "$$(nproc)" --target program_fuzzer
+	corpus=$$(mktemp -d) && trap 'rm -rf "$$corpus"' EXIT && \
+	  build-fuzz/tests/fuzz/program_fuzzer -runs=$(FUZZ_RUNS) -max_len=1024 -timeout=30 \
+	    -print_final_stats=1 "$$corpus" tests/fuzz/corpus

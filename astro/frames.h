@@ -24,11 +24,11 @@ long double PrecessionAngle(int32_t k);
 void Precess(int32_t k, SkyVector& v);
 
 // Returns the zenith of an observer at latitude (radians) when the earth has turned by
-// earthAngle (radians) on the given date.
+// earth_angle (radians) on the given date.
 SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day, int16_t month,
                        int32_t year);
 
-// Sets northPoint to the horizon point toward the celestial pole of the date and eastPoint to
+// Sets north_point to the horizon point toward the celestial pole of the date and east_point to
 // the point 90 degrees east of it, for the given zenith; uses the global EarthAngle.
 void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
                   SkyVector& northPoint, SkyVector& eastPoint);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "astro/arithmetic.h"
 
@@ -24,9 +25,16 @@ long double FilmDistance(const ProjectionParameters& p, long double theta, long 
   return cosTheta != 0 ? p.Focus * sinTheta / cosTheta : kRightAngleFilmDistance;
 }
 
-// Returns x rounded to the nearest integer, a tie going to the even one.
+constexpr int16_t kLowestPixel = std::numeric_limits<int16_t>::min();
+constexpr int16_t kHighestPixel = std::numeric_limits<int16_t>::max();
+
+// Returns x rounded to the nearest integer, a tie going to the even one. Values beyond the
+// 16-bit range (and a NaN) saturate to its ends, which lie outside every picture.
 int16_t RoundPixel(long double x) {
-  return static_cast<int16_t>(std::nearbyint(x));
+  const long double rounded = std::nearbyint(x);
+  if (rounded > kHighestPixel) return kHighestPixel;
+  if (!(rounded >= kLowestPixel)) return kLowestPixel;
+  return static_cast<int16_t>(rounded);
 }
 
 bool InsidePicture(const ProjectionParameters& p, int16_t x, int16_t y) {

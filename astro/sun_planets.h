@@ -34,7 +34,7 @@ SkyVector AutumnPoint();
 SkyVector WinterPoint();
 
 // Returns the sun's angle along the ecliptic from the autumn point in radians, in
-// (-2 pi, 2 pi), for siderealDays since the reference date.
+// (-2 pi, 2 pi), for sidereal_days since the reference date.
 long double SunAngle(long double siderealDays);
 
 // Returns the sun's direction S sidereal days after the reference date.

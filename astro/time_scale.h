@@ -50,5 +50,5 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 // before it.
 long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
 
-// Returns the earth's rotation angle 2 pi Frac(siderealDays) in radians, in (-2 pi, 2 pi).
+// Returns the earth's rotation angle 2 pi Frac(sidereal_days) in radians, in (-2 pi, 2 pi).
 long double EarthAngleOf(long double siderealDays);

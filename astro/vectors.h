@@ -32,7 +32,7 @@ SkyVector Rotate(SkyVector a, SkyVector b, long double t);
 // Returns Rotate with the angle given in degrees.
 SkyVector RotateDeg(SkyVector a, SkyVector b, long double degrees);
 
-// Returns the direction of declination dec (radians) and right ascension raHours (hours).
+// Returns the direction of declination dec (radians) and right ascension ra_hours (hours).
 SkyVector EquatorialVector(long double dec, long double raHours);
 
 // Returns the angle in radians, 0..pi, whose cosine is x; x is clamped to [-1, 1]. At x = 0 and

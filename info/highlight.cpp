@@ -25,10 +25,10 @@ bool LetterFits(int16_t x, int16_t y) {
   return x < ScreenWidth - kLetterSize && y < ScreenHeight - kLetterSize;
 }
 
-// Projects the constellation's stars again with the current camera and draws the visible ones
+// Projects the constellation's stars again with the drawing's camera and draws the visible ones
 // in their highlight class, listing those that have a letter with room for it.
 void HighlightStars(int first_star, int16_t chosen, StarLetterList& letters) {
-  const ProjectionCamera camera = CurrentCamera();
+  const ProjectionCamera& camera = DrawnCamera;
   const int last_star = LastStarOfRun(first_star, chosen);
   for (int i = first_star; i <= last_star; ++i) {
     const StarRecord& star = StarCatalogue[i];
@@ -43,7 +43,7 @@ void HighlightStars(int first_star, int16_t chosen, StarLetterList& letters) {
 
 // Draws the constellation's stars again in their normal class, as the drawing pass does.
 void RepaintStars(int first_star, int16_t chosen) {
-  const ProjectionCamera camera = CurrentCamera();
+  const ProjectionCamera& camera = DrawnCamera;
   const int last_star = LastStarOfRun(first_star, chosen);
   for (int i = first_star; i <= last_star; ++i) {
     Project(camera, StarDirection(i), false);

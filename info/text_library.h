@@ -40,7 +40,7 @@ int16_t AppendTextBatches(std::span<const TextBatch> batches, std::vector<InfoLi
 // Returns failed = true and the report "<count><1196 right-aligned in 5>" unless count is 1196.
 TextLibraryCheck CheckTextLibraryCount(int16_t count);
 
-// Allocates the table, fills it from EmbeddedTextBatches and ends the program if the count is
+// Allocates the table, fills it from kEmbeddedTextBatches and ends the program if the count is
 // wrong.
 void LoadTextLibrary();
 

@@ -105,8 +105,8 @@ bool WaitForKey(int timeout_ms) {
     const int started_ms = MsOfDay(ActiveBackend().Now());
     ShowScreen();
     const int presenting_ms = (MsOfDay(ActiveBackend().Now()) - started_ms + kMsPerDay) % kMsPerDay;
-    ActiveBackend().WaitForInput(timeout_ms < 0 ? timeout_ms
-                                                : std::max(0, timeout_ms - presenting_ms));
+    // A negative wait is none, not for ever.
+    ActiveBackend().WaitForInput(std::max(0, timeout_ms - presenting_ms));
   }
   return !KeyBufferEmpty();
 }

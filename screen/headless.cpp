@@ -88,8 +88,11 @@ void HeadlessBackend::WaitForInput(int timeout_ms) {
     if (--script_.front().count <= 0) script_.pop_front();
     return;
   }
-  while (!script_.empty() && script_.front().kind == Item::kIdle) script_.pop_front();
-  RunChecks();
+  // A wait without a time limit passes over idle items (and runs the checks between them).
+  while (!script_.empty() && script_.front().kind == Item::kIdle) {
+    script_.pop_front();
+    RunChecks();
+  }
   if (!DeliverKey()) EndProgram(kScriptExhausted);
 }
 

@@ -30,12 +30,10 @@ find_package(SDL2 REQUIRED)
 zv_library(zv_sdl
   SOURCES
     screen/sdl_backend.cpp screen/sdl_backend.h screen/sdl_bell.cpp screen/sdl_bell.h
-    screen/sdl_keys.cpp screen/sdl_keys.h screen/sdl_window_manager.cpp
-    screen/sdl_window_manager.h
+    screen/sdl_host.cpp screen/sdl_host.h screen/sdl_keys.cpp screen/sdl_keys.h
+    screen/sdl_window_manager.cpp screen/sdl_window_manager.h
   DEPS zv_screen zv_png SDL2::SDL2)
-# X11, to tell whether a window manager runs (fullscreen without one is done by hand).
-find_package(X11)
-if(X11_FOUND)
-  target_link_libraries(zv_sdl PRIVATE X11::X11)
-  target_compile_definitions(zv_sdl PRIVATE ZV_HAVE_X11)
-endif()
+# X11: the display connection's loss ends the program, and fullscreen without a window manager
+# is done by hand.
+find_package(X11 REQUIRED)
+target_link_libraries(zv_sdl PRIVATE X11::X11)

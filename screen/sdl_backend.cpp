@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_window_manager.h"
 #include "screen/video.h"
@@ -49,7 +50,7 @@ std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
 }  // namespace
 
 bool SdlBackend::Open(std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (InitVideoQuietly() != 0) {
     error = SDL_GetError();
     return false;
   }
@@ -77,6 +78,7 @@ bool SdlBackend::Open(std::string& error) {
   }
   refresh_interval_ = RefreshInterval(window_);
   SDL_StartTextInput();
+  EndOnHangupAsOnTerm();
   return true;
 }
 

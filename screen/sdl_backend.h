@@ -49,7 +49,7 @@ class SdlBackend : public Backend {
   // Fullscreen made by resizing the window where no window manager does it.
   bool own_fullscreen_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};
-  bool title_reporting_ = false;  // the title reports the picture key until title_restore_ms_
+  bool title_reporting_ = false;  // the title reports the picture key until titleRestoreMs_
   Uint32 title_restore_ms_ = 0;
 
   std::chrono::steady_clock::time_point next_frame_{};

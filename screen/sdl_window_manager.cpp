@@ -1,15 +1,11 @@
 #include "screen/sdl_window_manager.h"
 
 #include <SDL_syswm.h>
-
-#if defined(ZV_HAVE_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#endif
 
 namespace {
 
-#if defined(ZV_HAVE_X11)
 // The window an EWMH window manager names in the property, or None.
 Window SupportingWindow(Display* display, Window window, Atom check) {
   Atom type = None;
@@ -45,7 +41,6 @@ bool X11WindowManagerRunning(Display* display) {
   XSetErrorHandler(previous);
   return running;
 }
-#endif
 
 }  // namespace
 
@@ -53,8 +48,6 @@ bool WindowManagerRunning(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return true;
-#if defined(ZV_HAVE_X11)
   if (info.subsystem == SDL_SYSWM_X11) return X11WindowManagerRunning(info.info.x11.display);
-#endif
   return true;  // other systems always have a compositor that handles fullscreen
 }

@@ -1,20 +1,36 @@
 #include "settings/system_clock.h"
 
+#include <algorithm>
+
 #include "screen/clock.h"
 #include "settings/settings.h"
 
 namespace {
-constexpr int kMillisecondsPerMinute = 60000;
+
+constexpr int kMillisecondsPerSecond = 1000;
+constexpr int kMillisecondsPerHundredth = 10;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
+
+// Milliseconds from the reading to the clock's next minute, 1..60000. In a leap second (second
+// 60) the next minute begins when that second ends.
+int MillisecondsToNextMinute(int second, int hundredths) {
+  const int into_second = hundredths * kMillisecondsPerHundredth;
+  const int remaining = second < kSecondsPerMinute
+                            ? kMillisecondsPerMinute - second * kMillisecondsPerSecond - into_second
+                            : kMillisecondsPerSecond - into_second;
+  return std::clamp(remaining, 1, kMillisecondsPerMinute);
 }
+
+}  // namespace
 
 ClockReading ReadClock() {
   uint16_t year, month, day, day_of_week, hour, minute, second, hundredths;
   GetDate(year, month, day, day_of_week);
   GetTime(hour, minute, second, hundredths);
-  const int ms_into_minute = second * 1000 + hundredths * 10;
   return {static_cast<int32_t>(year),   static_cast<int16_t>(month),
           static_cast<int16_t>(day),    static_cast<int16_t>(hour),
-          static_cast<int16_t>(minute), kMillisecondsPerMinute - ms_into_minute};
+          static_cast<int16_t>(minute), MillisecondsToNextMinute(second, hundredths)};
 }
 
 bool SettingsShowClock(const ClockReading& clock) {

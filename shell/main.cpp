@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/sdl_backend.h"
+#include "screen/sdl_host.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/program.h"
@@ -13,6 +14,7 @@
 namespace {
 
 int RunInWindow(const StartOptions& options) {
+  EndOnDisplayLoss(kExitGraphicsError, "Graphics error: display connection lost");
   SdlBackend window;
   std::string error;
   if (!window.Open(error)) {

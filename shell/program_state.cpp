@@ -11,6 +11,7 @@
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
+#include "sky/camera.h"
 #include "sky/screen_stars.h"
 
 namespace {
@@ -48,4 +49,5 @@ void ResetProgramState() {
   Zenith = NorthPoint = EastPoint = ViewHorizontal = ViewAxis = SkyVector{};
   ProjectedX = ProjectedY = 0;
   ProjectedVisible = false;
+  DrawnCamera = ProjectionCamera{};
 }

@@ -7,6 +7,8 @@
 #include "shell/display.h"
 #include "sky/star_catalogue.h"
 
+ProjectionCamera DrawnCamera{};
+
 ProjectionCamera CurrentCamera() {
   ProjectionParameters p;
   p.ViewHorizontal = ViewHorizontal;

@@ -110,7 +110,8 @@ void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
   ComputeDrawingFrames();
-  const ProjectionCamera camera = CurrentCamera();
+  DrawnCamera = CurrentCamera();
+  const ProjectionCamera& camera = DrawnCamera;
   DrawStars(camera);
   DrawHorizon(camera);
   DrawPlanets(camera);

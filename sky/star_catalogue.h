@@ -20,9 +20,9 @@ struct StarRecord {
   Real raHours;           // right ascension in hours, 0 <= value < 24
   Real decDegrees;        // declination in degrees, north positive, -90..90
   int16_t magnitude100;   // visual magnitude times 100, within the two magnitude limits above
-  uint8_t mark;           // 0..HighestMark; carried along, read by nothing
+  uint8_t mark;           // 0..kHighestMark; carried along, read by nothing
   uint8_t constellation;  // 1..ConstellationCount
-  uint8_t letter;         // code page 437 label drawn beside the star, or NoLetter
+  uint8_t letter;         // code page 437 label drawn beside the star, or kNoLetter
 };
 
 // The catalogue entries, indexed 1..StarCount.

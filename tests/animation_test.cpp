@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+#include <vector>
+
 #include "graphics_fixture.h"
 #include "screen_reading.h"
 #include "settings/date_arithmetic.h"
@@ -40,6 +44,43 @@ TEST(DateArithmeticTest, StepsAndCarries) {
   for (const Case& c : cases) {
     const DateTime r = AddDateTime(c.start, c.step);
     SCOPED_TRACE(testing::Message() << c.start.day << "/" << c.start.month << "/" << c.start.year);
+    EXPECT_EQ(r.year, c.expected.year);
+    EXPECT_EQ(r.month, c.expected.month);
+    EXPECT_EQ(r.day, c.expected.day);
+    EXPECT_EQ(r.hour, c.expected.hour);
+    EXPECT_EQ(r.minute, c.expected.minute);
+  }
+}
+
+// The years run -2, -1, 1, 2: carries from every unit and year steps skip the year 0 both ways.
+TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
+  struct Case {
+    DateTime start;
+    DateTimeStep step;
+    DateTime expected;
+  } cases[] = {
+      {{-1, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},    // minute
+      {{-1, 12, 31, 23, 59}, {0, 0, 0, 1, 0}, {1, 1, 1, 0, 59}},   // hour
+      {{-1, 12, 31, 23, 59}, {0, 0, 1, 0, 0}, {1, 1, 1, 23, 59}},  // day
+      {{-1, 12, 1, 0, 0}, {0, 1, 0, 0, 0}, {1, 1, 1, 0, 0}},       // month
+      {{-1, 12, 31, 0, 0}, {1, 0, 1, 0, 0}, {2, 1, 1, 0, 0}},      // year and day
+      {{-1, 6, 1, 0, 0}, {1, 0, 0, 0, 0}, {1, 6, 1, 0, 0}},        // year
+      {{1, 1, 1, 0, 0}, {0, 0, 0, 0, -1}, {-1, 12, 31, 23, 59}},
+      {{1, 1, 1, 0, 0}, {0, 0, 0, -1, 0}, {-1, 12, 31, 23, 0}},
+      {{1, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, {-1, 12, 31, 0, 0}},
+      {{1, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, {-1, 12, 1, 0, 0}},
+      {{1, 1, 1, 0, 0}, {-1, 0, -1, 0, 0}, {-2, 12, 31, 0, 0}},
+      {{1, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 1, 0, 0}},
+      {{-1, 12, 31, 20, 0}, {0, 0, 0, 9, 0}, {1, 1, 1, 5, 0}},  // a carry inside a bigger step
+      {{-2, 2, 28, 0, 0}, {3, 0, 1, 0, 0}, {2, 3, 1, 0, 0}},
+      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},  // a typed year 0 counts as -1
+      {{0, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-2, 6, 1, 0, 0}},
+      {{0, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {0, 2, 29, 0, 0}},  // and stays while no carry leaves it
+  };
+  for (const Case& c : cases) {
+    const DateTime r = AddDateTime(c.start, c.step);
+    SCOPED_TRACE(testing::Message() << c.start.day << "/" << c.start.month << "/" << c.start.year
+                                    << " " << c.start.hour << ":" << c.start.minute);
     EXPECT_EQ(r.year, c.expected.year);
     EXPECT_EQ(r.month, c.expected.month);
     EXPECT_EQ(r.day, c.expected.day);
@@ -127,6 +168,96 @@ TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
   EXPECT_EQ(CellText(23, 74, 80), "ready  ");
   EXPECT_EQ(KeyCode, kKeyShiftTab);
   EXPECT_TRUE(backend_.ScriptDone());
+}
+
+// A clock read as a function of the milliseconds its timed waits have passed; every wait
+// wakes a quarter second late, as after a drawing. Records each wait with the picture's time.
+class ScriptedClock : public HeadlessBackend {
+ public:
+  struct Wait {
+    int timeout_ms;
+    long at_ms;
+    int16_t hour, minute;
+  };
+  explicit ScriptedClock(std::function<LocalTime(long)> reading) : reading_(std::move(reading)) {}
+  LocalTime Now() override { return reading_(elapsed_ms_); }
+  void WaitForInput(int timeout_ms) override {
+    waits.push_back({timeout_ms, elapsed_ms_, Settings.Hour, Settings.Minute});
+    if (timeout_ms >= 0) elapsed_ms_ += timeout_ms + kWakeLateMs;
+    HeadlessBackend::WaitForInput(timeout_ms);
+  }
+  std::vector<Wait> waits;
+
+ private:
+  static constexpr int kWakeLateMs = 250;
+  std::function<LocalTime(long)> reading_;
+  long elapsed_ms_ = 0;
+};
+
+// The reading ms milliseconds after the given second of 30 June 2016.
+LocalTime June30(int hour, int minute, long second_ms) {
+  std::tm fields{};
+  fields.tm_year = 2016 - 1900;
+  fields.tm_mon = 5;
+  fields.tm_mday = 30;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = static_cast<int>(second_ms / 1000);
+  const std::time_t t = timegm(&fields);
+  gmtime_r(&t, &fields);
+  return {fields.tm_year + 1900, fields.tm_mon + 1,
+          fields.tm_mday,        fields.tm_wday,
+          fields.tm_hour,        fields.tm_min,
+          fields.tm_sec,         static_cast<int>(second_ms % 1000 / 10)};
+}
+
+// Runs real-time mode on the clock for as many waits and polls as given, then a key ends it.
+void RunRealTimeOn(ScriptedClock& clock, int waits) {
+  ResetProgramState();
+  StartGraphicsScreen(clock, 3, 1);
+  clock.Idle(waits).Type("x");
+  RunRealTime();
+}
+
+TEST(RealTimeClockTest, LeapSecondWaitsForTheNextMinute) {
+  // 23:59:59.25, then the leap second 23:59:60, then 00:00:00 of 1 July.
+  ScriptedClock clock([](long ms) {
+    const long since = 59250 + ms;  // milliseconds into 23:59
+    if (since < 60000) return June30(23, 59, since);
+    if (since < 61000) {
+      LocalTime leap = June30(23, 59, 59000 + since % 1000);
+      leap.second = 60;
+      return leap;
+    }
+    return June30(23, 59, since - 1000);
+  });
+  RunRealTimeOn(clock, 8);
+  for (const ScriptedClock::Wait& w : clock.waits) {
+    EXPECT_TRUE(w.timeout_ms >= 0 && w.timeout_ms <= 60000) << w.timeout_ms << " at " << w.at_ms;
+  }
+  ASSERT_GE(clock.waits.size(), 3u);
+  EXPECT_EQ(clock.waits[2].at_ms, 2000) << "the leap second's wait ends with it";
+  EXPECT_EQ(clock.waits[2].hour, 0) << "midnight drawn one second after 23:59:59";
+  EXPECT_EQ(clock.waits[2].minute, 0);
+  EXPECT_EQ(Settings.Day, 1);
+  EXPECT_EQ(Settings.Month, 7);
+}
+
+TEST(RealTimeClockTest, ClockSetBackAnHourIsFollowed) {
+  // 03:00:30, set back by an hour at the first minute change, as at the end of summer time.
+  ScriptedClock clock([](long ms) {
+    const long since = 30000 + ms;
+    return since < 60000 ? June30(3, 0, since) : June30(2, 0, since);
+  });
+  RunRealTimeOn(clock, 8);
+  ASSERT_GE(clock.waits.size(), 3u);
+  for (const ScriptedClock::Wait& w : clock.waits) {
+    EXPECT_TRUE(w.timeout_ms >= 1 && w.timeout_ms <= 60000) << w.timeout_ms << " at " << w.at_ms;
+  }
+  EXPECT_EQ(clock.waits[1].hour, 2) << "02:01 drawn as soon as the clock reads it";
+  EXPECT_EQ(clock.waits[1].minute, 1);
+  EXPECT_EQ(clock.waits[2].minute, 2) << "and the minute after it on time";
+  EXPECT_LE(clock.waits[2].at_ms - clock.waits[1].at_ms, 60000);
 }
 
 }  // namespace

@@ -523,6 +523,50 @@ TEST(ProjectTest, LinearHorizonIsARowOfPixels) {
   }
 }
 
+// Pixels beyond the 16-bit range saturate instead of wrapping back into the picture.
+TEST(ProjectTest, FarPixelsSaturate) {
+  struct Case {
+    bool linear;
+    long double focus;
+    long double degreesRight;
+    int16_t x;
+  };
+  const Case cases[] = {
+      {false, -9999, 60, -32768}, {false, -9999, -60, 32767}, {true, -9999, 60, -32768},
+      {true, -9999, -60, 32767},  {false, -1, 60, 301},       {false, -1, -60, 338},
+  };
+  for (const Case& c : cases) {
+    const ProjectionCamera camera = AxisCamera(c.linear, c.focus);
+    Project(camera, RotateDeg({0, 1, 0}, camera.cameraRight, c.degreesRight), false);
+    EXPECT_EQ(ProjectedX, c.x) << c.linear << " " << c.degreesRight;
+    EXPECT_EQ(ProjectedY, 210) << c.linear << " " << c.degreesRight;
+  }
+}
+
+// With a focal length of 9999 mm or more either way, nothing a degree or more from the axis
+// can land on the 36 x 24 mm film, whatever the view height.
+TEST(ProjectTest, LongFocusKeepsFarDirectionsOffThePicture) {
+  for (const long double height : {45.0L, 91.0L, 135.0L, 200.0L, 999.0L, -99.0L}) {
+    ObserveFrom({52, 1, 1, 2000, 22, 0, 180, height});
+    for (const long double focus : {-9999.0L, 99999.0L}) {
+      for (const bool linear : {true, false}) {
+        const ProjectionCamera camera = DrawingCamera(linear, focus);
+        int visible = 0;
+        for (int azimuth = 0; azimuth < 360; azimuth += 3) {
+          for (int altitude = -87; altitude <= 87; altitude += 3) {
+            const SkyVector p =
+                RotateDeg(RotateDeg(NorthPoint, EastPoint, azimuth), Zenith, altitude);
+            if (AngleBetween(p, ViewAxis) < DegToRad(1)) continue;
+            Project(camera, p, true);
+            visible += ProjectedVisible;
+          }
+        }
+        EXPECT_EQ(visible, 0) << "height " << height << " focus " << focus << " " << linear;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sun and planets
 

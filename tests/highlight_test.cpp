@@ -248,20 +248,53 @@ TEST_F(HighlightTest, HighlightedPixelsByClassThenTheNormalStars) {
   for (const int stars : stars_per_look) EXPECT_GT(stars, 0);
 }
 
-TEST_F(HighlightTest, EditedSettingsMoveTheHighlightOffTheDrawnStars) {
-  StartDrawn(9, 2);
-  ChooseByTable(kOrion);
-  Settings.Focus = 14.0L;  // edited, not drawn
-  const ProjectionCamera camera = CurrentCamera();
-  Project(camera, StarDirection(FirstStarOf(kOrion)), false);  // Betelgeuse, a bright block
-  ASSERT_TRUE(ProjectedVisible);
-  const int16_t x = ProjectedX;
-  const int16_t y = ProjectedY;
-  ASSERT_NE(VisiblePixel(x + 1, y + 1), 15) << "no drawn star there";
-  backend_.Then([&] { EXPECT_EQ(VisiblePixel(x + 1, y + 1), 14); });
-  backend_.Type("\x1b");
-  RunMode();
-  EXPECT_EQ(VisiblePixel(x + 1, y + 1), 15) << "repainted where the edited settings put it";
+// Settings edited after the drawing take effect at the next drawing: the highlight lands on
+// the stars as drawn, and Esc gives the drawn picture back.
+TEST_F(HighlightTest, EditsWithoutDrawingKeepTheHighlightOnTheDrawnStars) {
+  const std::pair<const char*, void (*)()> edits[] = {
+      {"focus 50", [] { Settings.Focus = 50; }},
+      {"fish-eye lens", [] { Settings.LinearProjection = false; }},
+      {"view height 60",
+       [] {
+         Settings.ViewHeight = 60;
+         Settings.ViewHeightRad = DegToRad(60);
+       }},
+  };
+  for (const auto& [what, edit] : edits) {
+    SCOPED_TRACE(what);
+    StartDrawn(9, 2);
+    const Page drawn = VisiblePage();
+    // Each star drawn is a block of at most 2 x 2 pixels from its table position.
+    auto on_drawn_star = [](int x, int y) {
+      for (int i = FirstStarOf(kOrion); StarCatalogue[i].constellation == kOrion; ++i) {
+        if (!Visible(i)) continue;
+        const int dx = x - static_cast<int>(ScreenStarTable[i].screenX);
+        const int dy = y - static_cast<int>(ScreenStarTable[i].screenY);
+        if (0 <= dx && dx <= 1 && 0 <= dy && dy <= 1) return true;
+      }
+      return false;
+    };
+    const int first = FirstStarOf(kOrion);
+    ASSERT_TRUE(Visible(first));
+    CursorX = static_cast<int16_t>(ScreenStarTable[first].screenX);
+    CursorY = static_cast<int16_t>(ScreenStarTable[first].screenY);
+    edit();
+    backend_.Then([&] {
+      const Page shown = VisiblePage();
+      int changed = 0;
+      for (size_t p = 0; p < shown.size(); ++p) {
+        if (shown[p] == drawn[p]) continue;
+        ++changed;
+        const int x = static_cast<int>(p % ScreenWidth);
+        const int y = static_cast<int>(p / ScreenWidth);
+        EXPECT_TRUE(on_drawn_star(x, y)) << "highlight pixel at " << x << "," << y;
+      }
+      EXPECT_GT(changed, 0);
+    });
+    backend_.Type("\x1b");
+    RunMode();
+    EXPECT_EQ(Differences(drawn, VisiblePage()), "") << "the drawn picture after Esc";
+  }
 }
 
 // ---- Letters and text window ----

@@ -59,7 +59,7 @@ int LetteredStar(int constellation, uint8_t letter) {
   return 0;
 }
 
-// Returns the index of the entry of the run nearest to (raHours, decDegrees) on a flat map.
+// Returns the index of the entry of the run nearest to (ra_hours, dec_degrees) on a flat map.
 int NearestStar(int constellation, long double raHours, long double decDegrees) {
   const StarRun& run = RunOf(constellation);
   int best = run.first;

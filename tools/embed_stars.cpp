@@ -133,7 +133,7 @@ std::string CheckNumbers(const std::vector<std::string_view>& fields, long rowNu
   return problem;
 }
 
-// Returns the problem with the row, or "" after storing it in star. previousConstellation is
+// Returns the problem with the row, or "" after storing it in star. previous_constellation is
 // the constellation of the row before (0 for the first row); runs must not go backwards.
 std::string CheckRow(std::string_view line, long rowNumber, long previousConstellation,
                      CsvStar& star) {

@@ -11,6 +11,7 @@ packages=(
   dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
   python3
   clang-format clang-tidy
+  clang libfuzzer-14-dev libclang-rt-14-dev # the sanitizer and fuzzing runs
   emscripten chromium nodejs
 )
 ./tools/install_missing.sh "${packages[@]}"

@@ -1,0 +1,70 @@
+#include "screen/sdl_host.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int g_display_loss_code = 0;
+const char* g_display_loss_message = "";
+
+// Xlib calls this when the connection breaks; it must not return, and nothing of the program
+// may run on a display that is gone, so it ends the process here with async-safe calls only.
+[[noreturn]] void EndForLostDisplay() {
+  const ssize_t written =
+      write(STDERR_FILENO, g_display_loss_message, std::strlen(g_display_loss_message));
+  const ssize_t ended = write(STDERR_FILENO, "\n", 1);
+  static_cast<void>(written + ended);
+  _exit(g_display_loss_code);
+}
+
+int OnDisplayConnectionLost(Display* /*display*/) {
+  EndForLostDisplay();
+}
+
+// A request that fails and that SDL does not expect (its own checks install handlers of their
+// own): a window destroyed from outside. Xlib's default would print the request and exit with 1.
+int OnUnexpectedRequestError(Display* /*display*/, XErrorEvent* /*error*/) {
+  EndForLostDisplay();
+}
+
+void RaiseTerm(int /*signal*/) {
+  std::raise(SIGTERM);
+}
+
+}  // namespace
+
+int InitVideoQuietly() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool silenced = saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0;
+  if (null >= 0) close(null);
+  const int result = SDL_Init(SDL_INIT_VIDEO);
+  if (saved >= 0) {
+    std::fflush(stderr);
+    if (silenced) dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  return result;
+}
+
+void EndOnDisplayLoss(int exit_code, const char* message) {
+  g_display_loss_code = exit_code;
+  g_display_loss_message = message;
+  XSetIOErrorHandler(OnDisplayConnectionLost);
+  XSetErrorHandler(OnUnexpectedRequestError);
+}
+
+void EndOnHangupAsOnTerm() {
+  struct sigaction hangup {};
+  hangup.sa_handler = RaiseTerm;
+  sigemptyset(&hangup.sa_mask);
+  sigaction(SIGHUP, &hangup, nullptr);
+}

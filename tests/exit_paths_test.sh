@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Every way the real program ends in its window, each with its documented exit code and what it
+# leaves on standard error: the End key, closing the window, the signals, the window destroyed
+# or killed from outside, the display lost, no sound device and no display at all.
+set -euo pipefail
+binary=$(realpath "$1")
+work=$(mktemp -d)
+server=
+pid=
+window=
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy
+lost_line="Graphics error: display connection lost"
+passed=0
+failed=0
+
+start_server() {  # a fresh X server for each case, started again if it loses a race for its number
+  for _ in $(seq 5); do
+    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    stop_server
+  done
+  echo "no X server could be started" >&2
+  exit 1
+}
+stop_server() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=
+}
+
+# Starts the program (with SIGINT at its default, as from a terminal) and waits for its window.
+start_program() {
+  env --default-signal=INT "$@" "$binary" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
+  xdotool windowfocus --sync "$window"
+}
+key() {
+  xdotool key --delay 50 "$@"
+  sleep 0.3
+}
+# The title screen, the help screen, a number that rings the bell, a drawing: the graphics
+# screen with its panel.
+open_sky() {
+  key 2 space
+  key 5 minus 2 d BackSpace BackSpace BackSpace d
+}
+
+# name, expected exit code, expected standard error: waits for the end and compares.
+finish() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" || status=$?
+  pid=
+  local errors
+  errors=$(cat "$work/stderr")
+  if [ "$status" -eq "$2" ] && [ "$errors" = "$3" ]; then
+    echo "ok   $1: exit code $status"
+    passed=$((passed + 1))
+  else
+    echo "FAIL $1: exit code $status (expected $2), standard error: '$errors' (expected '$3')"
+    failed=$((failed + 1))
+  fi
+  stop_server
+}
+
+# Sends the window manager's close request, as the close button does.
+close_window() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+display = x11.XOpenDisplay(None)
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = int(sys.argv[1])
+event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, int(sys.argv[1]), 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+PY
+}
+
+start_server
+start_program
+open_sky
+key End space space
+finish "End, then a key for the picture and one for the closing screen" 0 ""
+
+start_server
+start_program
+open_sky
+close_window "$window"
+finish "window closed" 0 ""
+
+for signal in INT TERM HUP; do
+  start_server
+  start_program
+  open_sky
+  kill -s "$signal" "$pid"
+  finish "SIG$signal" 0 ""
+done
+
+start_server
+start_program
+xdotool windowclose "$window"
+finish "window destroyed from outside" 2 "$lost_line"
+
+start_server
+start_program
+xdotool windowkill "$window"
+finish "window killed from outside" 2 "$lost_line"
+
+start_server
+start_program
+open_sky
+stop_server
+finish "display lost while running" 2 "$lost_line"
+
+start_server
+start_program SDL_AUDIODRIVER=no-such-device
+open_sky
+key End space space
+finish "no sound device" 0 ""
+
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_AUDIODRIVER "$binary" \
+  2>"$work/stderr" || status=$?
+if [ "$status" -eq 2 ] && [ "$(cat "$work/stderr")" = "Graphics error: no display available" ]; then
+  echo "ok   no display: exit code 2"
+  passed=$((passed + 1))
+else
+  echo "FAIL no display: exit code $status, standard error: '$(cat "$work/stderr")'"
+  failed=$((failed + 1))
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
