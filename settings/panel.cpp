@@ -124,10 +124,10 @@ void WritePanelRows() {
 void RefreshDateTimeCells() {
   SetDefaultColour();
   PanelRow23 = BuildRow23();
-  PutFieldText(PanelFields[kLatitudeField], PadText3(Settings.Latitude));
-  PutFieldText(PanelFields[kFocusField], RealPadText5(Settings.Focus));
+  PutFieldText(kPanelFields[kLatitudeField], PadText3(Settings.Latitude));
+  PutFieldText(kPanelFields[kFocusField], RealPadText5(Settings.Focus));
   for (const uint8_t field : {kDayField, kMonthField, kYearField, kHourField, kMinuteField}) {
-    const PanelField& f = PanelFields[field];
+    const PanelField& f = kPanelFields[field];
     WriteCells(PanelRow23, f.first, f.last, f.first, f.row);
   }
 }

@@ -8,8 +8,8 @@
 
 struct PictureGeometry {
   int16_t height, left, right, top, bottom;
-  Real centre_x, centre_y;
-  Real pixels_per_mm_x, pixels_per_mm_y;
+  Real centreX, centreY;
+  Real pixelsPerMmX, pixelsPerMmY;
 };
 
 // The sky picture's rectangle and film scale for a screen of the given size.
