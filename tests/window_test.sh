@@ -43,7 +43,13 @@ key End                    # leave the command loop; the picture stays until a k
 key space                  # the closing screen
 key space                  # and the end
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "the program ended with exit code $status; its standard error:" >&2
+  cat "$work/stderr" >&2
+  exit 1
+fi
 SESSION
 
 xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here"
