@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-inline constexpr long double Pi = std::numbers::pi_v<long double>;
+inline constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Returns x minus x truncated toward zero: the fraction of x with the sign of x, in (-1, 1).
 inline long double Frac(long double x) {

@@ -25,7 +25,7 @@ int32_t DaysSinceReference(int16_t day, int16_t month, int32_t year) {
 }  // namespace
 
 long double PrecessionAngle(int32_t k) {
-  return Frac(k / kPrecessionPeriodYears / kTropicalYearDays) * 2 * Pi;
+  return Frac(k / kPrecessionPeriodYears / kTropicalYearDays) * 2 * kPi;
 }
 
 void Precess(int32_t k, SkyVector& v) {
@@ -33,21 +33,21 @@ void Precess(int32_t k, SkyVector& v) {
   const long double obliquity = DegToRad(Obliquity);
   const long double se = std::sin(obliquity);
   const long double ce = std::cos(obliquity);
-  const long double sA = std::sin(angle);
-  const long double cA = std::cos(angle);
+  const long double sin_a = std::sin(angle);
+  const long double cos_a = std::cos(angle);
   // Into the ecliptic frame, about its pole, and back.
   const long double p = v.x * ce - v.z * se;
   const long double q = v.y;
   const long double r = v.x * se + v.z * ce;
-  const long double pTurned = p * cA + q * sA;
-  const long double qTurned = -p * sA + q * cA;
-  v = {pTurned * ce + r * se, qTurned, -pTurned * se + r * ce};
+  const long double p_turned = p * cos_a + q * sin_a;
+  const long double q_turned = -p * sin_a + q * cos_a;
+  v = {p_turned * ce + r * se, q_turned, -p_turned * se + r * ce};
 }
 
-SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day, int16_t month,
+SkyVector ZenithVector(long double latitude, long double earth_angle, int16_t day, int16_t month,
                        int32_t year) {
   const int32_t k = DaysSinceReference(day, month, year);
-  const long double g = -earthAngle - PrecessionAngle(k);
+  const long double g = -earth_angle - PrecessionAngle(k);
   SkyVector zenith{std::cos(latitude) * std::sin(g), std::cos(latitude) * std::cos(g),
                    std::sin(latitude)};
   Precess(k, zenith);
@@ -55,14 +55,14 @@ SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day
 }
 
 void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
-                  SkyVector& northPoint, SkyVector& eastPoint) {
+                  SkyVector& north_point, SkyVector& east_point) {
   const int32_t k = DaysSinceReference(day, month, year);
   const long double g = -EarthAngle - PrecessionAngle(k);
   SkyVector north{-std::sin(latitude) * std::sin(g), -std::sin(latitude) * std::cos(g),
                   std::cos(latitude)};
   Precess(k, north);
-  northPoint = north;
-  eastPoint = Cross(north, zenith);
+  north_point = north;
+  east_point = Cross(north, zenith);
 }
 
 void ComputeDrawingFrames() {

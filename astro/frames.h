@@ -25,13 +25,13 @@ void Precess(int32_t k, SkyVector& v);
 
 // Returns the zenith of an observer at latitude (radians) when the earth has turned by
 // earth_angle (radians) on the given date.
-SkyVector ZenithVector(long double latitude, long double earthAngle, int16_t day, int16_t month,
+SkyVector ZenithVector(long double latitude, long double earth_angle, int16_t day, int16_t month,
                        int32_t year);
 
 // Sets north_point to the horizon point toward the celestial pole of the date and east_point to
 // the point 90 degrees east of it, for the given zenith; uses the global EarthAngle.
 void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
-                  SkyVector& northPoint, SkyVector& eastPoint);
+                  SkyVector& north_point, SkyVector& east_point);
 
 // Computes the time and the frames of a drawing from the Settings, in this order:
 // SiderealDayCount and EarthAngle, Zenith, NorthPoint and EastPoint, ViewHorizontal (turned

@@ -12,17 +12,17 @@ bool ProjectedVisible = false;
 
 namespace {
 
-constexpr long double kRightAngle = Pi / 2;
+constexpr long double kRightAngle = kPi / 2;
 // The inverse cosine gives the stored value of pi/2, just below the extended one, for a scalar
 // product of exactly 0; comparing with it keeps a point exactly 90 degrees off the axis out.
 const long double kStoredRightAngle = std::min<long double>(kRightAngle, Real(kRightAngle));
 constexpr long double kRightAngleFilmDistance = 10000;  // mm, linear lens with cos theta = 0
 
 // Returns the film distance from the centre in mm of a direction theta radians from the axis.
-long double FilmDistance(const ProjectionParameters& p, long double theta, long double cosTheta,
-                         long double sinTheta) {
+long double FilmDistance(const ProjectionParameters& p, long double theta, long double cos_theta,
+                         long double sin_theta) {
   if (!p.LinearProjection) return p.Focus * theta;
-  return cosTheta != 0 ? p.Focus * sinTheta / cosTheta : kRightAngleFilmDistance;
+  return cos_theta != 0 ? p.Focus * sin_theta / cos_theta : kRightAngleFilmDistance;
 }
 
 constexpr int16_t kLowestPixel = std::numeric_limits<int16_t>::min();
@@ -43,12 +43,12 @@ bool InsidePicture(const ProjectionParameters& p, int16_t x, int16_t y) {
 
 }  // namespace
 
-SkyVector CameraUp(SkyVector viewHorizontal, SkyVector zenith, long double viewHeightRad) {
-  return Rotate(viewHorizontal, zenith, viewHeightRad + kRightAngle);
+SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, long double view_height_rad) {
+  return Rotate(view_horizontal, zenith, view_height_rad + kRightAngle);
 }
 
-SkyVector CameraRight(SkyVector viewAxis, SkyVector cameraUp) {
-  return Cross(viewAxis, cameraUp);
+SkyVector CameraRight(SkyVector view_axis, SkyVector camera_up) {
+  return Cross(view_axis, camera_up);
 }
 
 ProjectionCamera PrepareCamera(const ProjectionParameters& parameters) {
@@ -65,18 +65,18 @@ void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon
   if (!AllowBelowHorizon && AngleBetween(P, p.Zenith) > kRightAngle) return;
   const long double theta = AngleBetween(P, p.ViewAxis);
   if (theta >= kStoredRightAngle) return;
-  const long double cosTheta = std::cos(theta);
-  const long double sinTheta = std::sin(theta);
-  const long double r = FilmDistance(p, theta, cosTheta, sinTheta);
+  const long double cos_theta = std::cos(theta);
+  const long double sin_theta = std::sin(theta);
+  const long double r = FilmDistance(p, theta, cos_theta, sin_theta);
   if (r > FilmRadius) return;
-  long double rightMm = 0;  // film coordinates from the centre: right and down
-  long double downMm = 0;
+  long double right_mm = 0;  // film coordinates from the centre: right and down
+  long double down_mm = 0;
   if (r != 0) {
     const SkyVector m = Cross(P, p.ViewAxis);
-    rightMm = r * Dot(m, camera.cameraUp) / sinTheta;
-    downMm = r * Dot(m, camera.cameraRight) / sinTheta;
+    right_mm = r * Dot(m, camera.cameraUp) / sin_theta;
+    down_mm = r * Dot(m, camera.cameraRight) / sin_theta;
   }
-  ProjectedX = RoundPixel(p.PictureCentreX + p.PixelsPerMmX * rightMm);
-  ProjectedY = RoundPixel(p.PictureCentreY - p.PixelsPerMmY * downMm);
+  ProjectedX = RoundPixel(p.PictureCentreX + p.PixelsPerMmX * right_mm);
+  ProjectedY = RoundPixel(p.PictureCentreY - p.PixelsPerMmY * down_mm);
   ProjectedVisible = InsidePicture(p, ProjectedX, ProjectedY);
 }

@@ -48,10 +48,10 @@ extern bool ProjectedVisible;
 
 // Returns the unit vector perpendicular to the view axis in the vertical plane of the view,
 // on the zenith side: the top of the film.
-SkyVector CameraUp(SkyVector viewHorizontal, SkyVector zenith, long double viewHeightRad);
+SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, long double view_height_rad);
 
 // Returns the unit vector toward the right edge of the film.
-SkyVector CameraRight(SkyVector viewAxis, SkyVector cameraUp);
+SkyVector CameraRight(SkyVector view_axis, SkyVector camera_up);
 
 // Returns the parameters together with their CameraUp and CameraRight.
 ProjectionCamera PrepareCamera(const ProjectionParameters& parameters);

@@ -44,11 +44,11 @@ constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 
 
 long double RoundToReal48(long double x) {
   uint64_t significand = 0;
-  uint16_t signExponent = 0;
+  uint16_t sign_exponent = 0;
   std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof signExponent);
-  const int biased = signExponent & kExtendedExponentMask;
+  std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof sign_exponent);
+  const int biased = sign_exponent & kExtendedExponentMask;
   if (biased == kExtendedExponentMask || (biased == 0 && significand == 0)) return x;  // inf, 0
   int exponent = biased - kExtendedBias;
   const uint64_t dropped = significand & kDroppedMask;
@@ -58,7 +58,7 @@ long double RoundToReal48(long double x) {
     kept >>= 1;
     ++exponent;
   }
-  const bool negative = (signExponent & kExtendedSignMask) != 0;
+  const bool negative = (sign_exponent & kExtendedSignMask) != 0;
   // Also every extended subnormal falls below the range.
   if (exponent < kMinExponent || exponent > kMaxExponent) return OutOfRange(exponent, negative);
   // 40 significant bits and this exponent range fit a double exactly.
@@ -78,9 +78,9 @@ long double RoundToReal48(long double x) {
   // In the default rounding mode rint rounds ties to even; the 40 kept bits become an integer.
   const long double kept = std::rint(std::ldexp(fraction, kSignificantBits));
   const bool carried = std::fabs(kept) == std::ldexp(1.0L, kSignificantBits);
-  const int storedExponent = carried ? exponent + 1 : exponent;
-  if (storedExponent < kMinExponent || storedExponent > kMaxExponent) {
-    return OutOfRange(storedExponent, x < 0);
+  const int stored_exponent = carried ? exponent + 1 : exponent;
+  if (stored_exponent < kMinExponent || stored_exponent > kMaxExponent) {
+    return OutOfRange(stored_exponent, x < 0);
   }
   return std::ldexp(kept, exponent - kSignificantBits);
 }

@@ -7,7 +7,7 @@
 #include "astro/vectors.h"
 
 // Inner planets circle inside the earth's orbit, outer ones outside it.
-enum class OrbitModel { Inner, Outer };
+enum class OrbitModel { kInner, kOuter };
 
 // One row per planet: how it is selected, drawn and listed, and its orbit.
 struct PlanetElementsRow {
@@ -35,7 +35,7 @@ SkyVector WinterPoint();
 
 // Returns the sun's angle along the ecliptic from the autumn point in radians, in
 // (-2 pi, 2 pi), for sidereal_days since the reference date.
-long double SunAngle(long double siderealDays);
+long double SunAngle(long double sidereal_days);
 
 // Returns the sun's direction S sidereal days after the reference date.
 SkyVector SunVector(long double S);

@@ -19,24 +19,24 @@ bool IsGregorian(int16_t day, int16_t month, int32_t year) {
 
 // Day number of a Gregorian date; the offsets make 15 October follow Julian 4 October 1582.
 int32_t GregorianDayCount(int16_t day, int16_t month, int32_t year) {
-  const int32_t leapDays = month < 3
-                               ? (year - 1581) / 4 - (year - 1501) / 100 + (year - 1201) / 400
-                               : (year - 1580) / 4 - (year - 1500) / 100 + (year - 1200) / 400;
-  return kDaysPerCommonYear * year + leapDays + CumulativeDays[month] + day + 19;
+  const int32_t leap_days = month < 3
+                                ? (year - 1581) / 4 - (year - 1501) / 100 + (year - 1201) / 400
+                                : (year - 1580) / 4 - (year - 1500) / 100 + (year - 1200) / 400;
+  return kDaysPerCommonYear * year + leap_days + CumulativeDays[month] + day + 19;
 }
 
 // Day number of a Julian date in a year from 1 on.
 int32_t JulianDayCount(int16_t day, int16_t month, int32_t year) {
-  const int32_t leapDays = month < 3 ? (year - 1) / 4 : year / 4;
-  return kDaysPerCommonYear * (year - 1) + leapDays + CumulativeDays[month] + day - 1;
+  const int32_t leap_days = month < 3 ? (year - 1) / 4 : year / 4;
+  return kDaysPerCommonYear * (year - 1) + leap_days + CumulativeDays[month] + day - 1;
 }
 
 // Day number of a date in a year up to 0; the truncating divisions keep the count continuous.
 int32_t EarlyDayCount(int16_t day, int16_t month, int32_t year) {
   const int32_t a = year + 1;
-  const int32_t leapBase = month < 3 ? a : a + 1;
-  const int32_t leapDays = leapBase / 4 - leapBase / 100 + leapBase / 400;
-  const int32_t n = kDaysPerCommonYear * (a - 1) + leapDays + CumulativeDays[month] + day - 1;
+  const int32_t leap_base = month < 3 ? a : a + 1;
+  const int32_t leap_days = leap_base / 4 - leap_base / 100 + leap_base / 400;
+  const int32_t n = kDaysPerCommonYear * (a - 1) + leap_days + CumulativeDays[month] + day - 1;
   return (a < 0 || (a == 0 && month < 3)) ? n - 1 : n;
 }
 
@@ -44,15 +44,15 @@ int32_t EarlyDayCount(int16_t day, int16_t month, int32_t year) {
 int32_t ContinuousYear(int32_t year) {
   return year < 0 ? year + 1 : std::max(year, 1);
 }
-int32_t CalendarYear(int32_t continuousYear) {
-  return continuousYear <= 0 ? continuousYear - 1 : continuousYear;
+int32_t CalendarYear(int32_t continuous_year) {
+  return continuous_year <= 0 ? continuous_year - 1 : continuous_year;
 }
 
 // Brings month into 1..12, moving whole years into year; the year before 1 is -1.
 void CarryMonthIntoYear(int16_t& month, int32_t& year) {
-  const int32_t fromJanuary = month - 1;
-  const int32_t years = fromJanuary / kMonthsPerYear - (fromJanuary % kMonthsPerYear < 0 ? 1 : 0);
-  month = static_cast<int16_t>(fromJanuary - years * kMonthsPerYear + 1);
+  const int32_t from_january = month - 1;
+  const int32_t years = from_january / kMonthsPerYear - (from_january % kMonthsPerYear < 0 ? 1 : 0);
+  month = static_cast<int16_t>(from_january - years * kMonthsPerYear + 1);
   year = CalendarYear(ContinuousYear(year) + years);
 }
 
@@ -73,10 +73,10 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
   const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
                                 ReferenceDate.year);
-  const long double solarDays = k + HoursAsDays(hour) + MinutesAsDays(minute);
-  return solarDays * SiderealDaysPerYear / SiderealYearDays;
+  const long double solar_days = k + HoursAsDays(hour) + MinutesAsDays(minute);
+  return solar_days * kSiderealDaysPerSiderealYear / kSolarDaysPerSiderealYear;
 }
 
-long double EarthAngleOf(long double siderealDays) {
-  return Frac(siderealDays) * 2 * Pi;
+long double EarthAngleOf(long double sidereal_days) {
+  return Frac(sidereal_days) * 2 * kPi;
 }

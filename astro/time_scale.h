@@ -16,8 +16,9 @@ struct CalendarDate {
 // all zero at this moment.
 inline constexpr CalendarDate ReferenceDate{23, 9, 1999};
 
-inline constexpr long double SiderealYearDays = 365.2563657L;     // solar days per sidereal year
-inline constexpr long double SiderealDaysPerYear = 366.2563657L;  // sidereal days per sidereal year
+// The sidereal year counted in solar days, and in sidereal days (one more: the sun's turn).
+inline constexpr long double kSolarDaysPerSiderealYear = 365.2563657L;
+inline constexpr long double kSiderealDaysPerSiderealYear = 366.2563657L;
 
 // Returns the hours or the minutes as days.
 inline long double HoursAsDays(int16_t hours) {
@@ -51,4 +52,4 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
 
 // Returns the earth's rotation angle 2 pi Frac(sidereal_days) in radians, in (-2 pi, 2 pi).
-long double EarthAngleOf(long double siderealDays);
+long double EarthAngleOf(long double sidereal_days);

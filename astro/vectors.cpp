@@ -10,11 +10,11 @@ constexpr long double kHoursPerHalfTurn = 12;
 }  // namespace
 
 long double DegToRad(long double degrees) {
-  return degrees * Pi / kDegreesPerHalfTurn;
+  return degrees * kPi / kDegreesPerHalfTurn;
 }
 
 long double RadToDeg(long double radians) {
-  return radians * kDegreesPerHalfTurn / Pi;
+  return radians * kDegreesPerHalfTurn / kPi;
 }
 
 long double Dot(SkyVector a, SkyVector b) {
@@ -35,19 +35,19 @@ SkyVector RotateDeg(SkyVector a, SkyVector b, long double degrees) {
   return Rotate(a, b, DegToRad(degrees));
 }
 
-SkyVector EquatorialVector(long double dec, long double raHours) {
-  const long double t = -raHours * Pi / kHoursPerHalfTurn;
-  const long double cosDec = std::cos(dec);
-  return {cosDec * std::sin(t), cosDec * std::cos(t), std::sin(dec)};
+SkyVector EquatorialVector(long double dec, long double ra_hours) {
+  const long double t = -ra_hours * kPi / kHoursPerHalfTurn;
+  const long double cos_dec = std::cos(dec);
+  return {cos_dec * std::sin(t), cos_dec * std::cos(t), std::sin(dec)};
 }
 
 // The ends are clamped so that scalar products pushed just past +-1 by rounding stay valid.
 long double ArcCos(long double x) {
   if (x >= 1) return 0;
   if (x > 0) return std::atan(std::sqrt(1 - x * x) / x);
-  if (x == 0) return Real(Pi / 2);
-  if (x > -1) return std::atan(std::sqrt(1 - x * x) / x) + Pi;
-  return Real(Pi);
+  if (x == 0) return Real(kPi / 2);
+  if (x > -1) return std::atan(std::sqrt(1 - x * x) / x) + kPi;
+  return Real(kPi);
 }
 
 long double AngleBetween(SkyVector a, SkyVector b) {

@@ -33,7 +33,7 @@ SkyVector Rotate(SkyVector a, SkyVector b, long double t);
 SkyVector RotateDeg(SkyVector a, SkyVector b, long double degrees);
 
 // Returns the direction of declination dec (radians) and right ascension ra_hours (hours).
-SkyVector EquatorialVector(long double dec, long double raHours);
+SkyVector EquatorialVector(long double dec, long double ra_hours);
 
 // Returns the angle in radians, 0..pi, whose cosine is x; x is clamped to [-1, 1]. At x = 0 and
 // x <= -1 the result is the stored-real value of pi/2 and pi.

@@ -21,11 +21,11 @@ constexpr int kStarCount = 864;
 // Directions spread evenly over the sphere (a Fibonacci lattice).
 std::vector<SkyVector> SpreadDirections() {
   std::vector<SkyVector> directions;
-  const long double goldenTurn = Pi * (3 - std::sqrt(5.0L));
+  const long double golden_turn = kPi * (3 - std::sqrt(5.0L));
   for (int i = 0; i < kStarCount; ++i) {
-    const long double sinDec = 1 - (2 * i + 1) / static_cast<long double>(kStarCount);
-    const long double ra = std::fmod(i * goldenTurn, 2 * Pi) * 12 / Pi;
-    directions.push_back(EquatorialVector(std::asin(sinDec), ra));
+    const long double sin_dec = 1 - (2 * i + 1) / static_cast<long double>(kStarCount);
+    const long double ra = std::fmod(i * golden_turn, 2 * kPi) * 12 / kPi;
+    directions.push_back(EquatorialVector(std::asin(sin_dec), ra));
   }
   return directions;
 }
@@ -45,12 +45,12 @@ ProjectionCamera StartUpCamera(bool linear) {
                         -419.0L / 24, 4, 635, 0, 421, 12, DegToRad(45)});
 }
 
-void ProjectDirections(benchmark::State& state, bool linear, bool allowBelowHorizon) {
+void ProjectDirections(benchmark::State& state, bool linear, bool allow_below_horizon) {
   const std::vector<SkyVector> directions = SpreadDirections();
   const ProjectionCamera camera = StartUpCamera(linear);
   for (auto _ : state) {
     for (const SkyVector& p : directions) {
-      Project(camera, p, allowBelowHorizon);
+      Project(camera, p, allow_below_horizon);
       benchmark::DoNotOptimize(ProjectedX);
       benchmark::DoNotOptimize(ProjectedY);
       benchmark::DoNotOptimize(ProjectedVisible);

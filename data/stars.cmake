@@ -13,4 +13,4 @@ add_custom_command(
   DEPENDS embed_stars ${CMAKE_SOURCE_DIR}/data/stars.csv
   COMMENT "Embedding data/stars.csv"
   VERBATIM)
-target_sources(zodivoro_core PRIVATE ${ZV_STARS_GENERATED})
+target_sources(zv_sky PRIVATE ${ZV_STARS_GENERATED})

@@ -1,5 +1,5 @@
 # The constellation texts: data/texts.txt (UTF-8) is checked and turned into code page 437 line
-# constants by a host tool; the generated source becomes part of zodivoro_core.
+# constants by a host tool; the generated source becomes part of zv_info.
 add_executable(embed_texts tools/embed_texts.cpp)
 target_compile_options(embed_texts PRIVATE ${ZV_WARNINGS})
 
@@ -12,4 +12,4 @@ add_custom_command(
   DEPENDS embed_texts ${ZV_TEXTS_INPUT}
   COMMENT "Embedding the constellation texts"
   VERBATIM)
-target_sources(zodivoro_core PRIVATE ${ZV_TEXTS_OUTPUT})
+target_sources(zv_info PRIVATE ${ZV_TEXTS_OUTPUT})

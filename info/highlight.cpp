@@ -34,7 +34,7 @@ void HighlightStars(int first_star, int16_t chosen, StarLetterList& letters) {
     const StarRecord& star = StarCatalogue[i];
     Project(camera, StarDirection(i), false);
     if (!ProjectedVisible) continue;
-    if (LetterFits(ProjectedX, ProjectedY) && star.letter != NoLetter) {
+    if (LetterFits(ProjectedX, ProjectedY) && star.letter != kNoLetter) {
       letters.push_back({ProjectedX, ProjectedY, star.letter, SavedImage{}});
     }
     DrawStar(ProjectedX, ProjectedY, HighlightClassOf(StarClassOf(star.magnitude100)));

@@ -5,5 +5,6 @@
 
 #include "screen/graph.h"
 
+// key_code and cursor_background are the globals KeyCode and CursorBackground, by reference.
 void HighlightMode(int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
                    SavedImage& cursor_background);

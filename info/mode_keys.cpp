@@ -1,6 +1,6 @@
 #include "info/mode_keys.h"
 
-#include "shell/command_loop.h"
+#include "settings/panel.h"
 
 void RemoveLinesInMode(int16_t& key_code) {
   RemoveLines();

@@ -21,6 +21,6 @@ inline bool IsLeavingKey(int16_t key) {
          key == kKeyRight || key == kKeyEnd || key == kKeyDel;
 }
 
-// Del inside the mode: hides the panel rows until Ins or Esc, then leaves Shift-Tab in key_code
-// (RemoveLines hands its key back through the global KeyCode).
+// Del inside the mode: hides the panel rows until Ins or Esc, then leaves Shift-Tab in key_code.
+// key_code is the global KeyCode, passed by reference; RemoveLines sets the global itself.
 void RemoveLinesInMode(int16_t& key_code);

@@ -9,12 +9,12 @@ int16_t InfoLineCount = 0;
 
 namespace {
 
-constexpr int16_t MaxLinesPerConstellation = 22;
+constexpr int16_t kMaxLinesPerConstellation = 22;
 
 void StoreInfoLine(std::vector<InfoLine>& table, int16_t index, const char* text) {
   if (index < 1 || index >= static_cast<int16_t>(table.size())) return;
   InfoLine& line = table[index];
-  const std::size_t length = std::min<std::size_t>(std::strlen(text), InfoLineMaxLength);
+  const std::size_t length = std::min<std::size_t>(std::strlen(text), kInfoLineMaxLength);
   std::copy_n(text, length, line.chars.begin());
   line.length = static_cast<uint8_t>(length);
 }
@@ -53,7 +53,7 @@ TextLibraryCheck CheckTextLibraryCount(int16_t count) {
 
 void LoadTextLibrary() {
   TextLibrary.assign(InfoLineTotal + 1, InfoLine{});
-  InfoLineCount = AppendTextBatches(EmbeddedTextBatches, TextLibrary);
+  InfoLineCount = AppendTextBatches(kEmbeddedTextBatches, TextLibrary);
   const TextLibraryCheck check = CheckTextLibraryCount(InfoLineCount);
   if (check.failed) ReportTextLibraryFailure(check.message);
 }
@@ -70,7 +70,7 @@ void FindInfoLines(int16_t constellation, int16_t& first, int16_t& last) {
         found = true;
       }
     }
-    if (last > first + MaxLinesPerConstellation - 1) break;
+    if (last > first + kMaxLinesPerConstellation - 1) break;
   }
 }
 

@@ -10,19 +10,19 @@
 #include <vector>
 
 constexpr int16_t InfoLineTotal = 1196;
-constexpr int InfoLineMaxLength = 42;  // two digits and up to 40 characters of text
+constexpr int kInfoLineMaxLength = 42;  // two digits and up to 40 characters of text
 
 // One library line of code page 437 characters: a length and up to 42 characters.
 struct InfoLine {
   uint8_t length = 0;
-  std::array<char, InfoLineMaxLength> chars{};
+  std::array<char, kInfoLineMaxLength> chars{};
 };
 
 // Consecutive constant lines appended to the library in one go.
 using TextBatch = std::span<const char* const>;
 
 // The four batches of the embedded data: constellations 01-15, 16-30, 31-60 and 61-89.
-extern const std::array<TextBatch, 4> EmbeddedTextBatches;
+extern const std::array<TextBatch, 4> kEmbeddedTextBatches;
 
 extern std::vector<InfoLine> TextLibrary;  // entries 1..InfoLineTotal; entry 0 is unused
 extern int16_t InfoLineCount;              // lines loaded; InfoLineTotal after loading

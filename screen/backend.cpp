@@ -3,39 +3,39 @@
 #include <deque>
 
 namespace {
-Backend* g_backend = nullptr;
-std::deque<uint8_t> g_keys;
+Backend* CurrentBackend = nullptr;
+std::deque<uint8_t> PendingKeyBytes;
 }  // namespace
 
 void SetBackend(Backend* backend) {
-  g_backend = backend;
+  CurrentBackend = backend;
 }
 
 Backend& ActiveBackend() {
-  return *g_backend;
+  return *CurrentBackend;
 }
 
 void PushKey(uint8_t ch) {
-  g_keys.push_back(ch);
+  PendingKeyBytes.push_back(ch);
 }
 
 void PushExtendedKey(uint8_t scan_code) {
-  g_keys.push_back(0);
-  g_keys.push_back(scan_code);
+  PendingKeyBytes.push_back(0);
+  PendingKeyBytes.push_back(scan_code);
 }
 
 bool KeyBufferEmpty() {
-  return g_keys.empty();
+  return PendingKeyBytes.empty();
 }
 
 uint8_t PopKeyByte() {
-  const uint8_t byte = g_keys.front();
-  g_keys.pop_front();
+  const uint8_t byte = PendingKeyBytes.front();
+  PendingKeyBytes.pop_front();
   return byte;
 }
 
 void ClearKeyBuffer() {
-  g_keys.clear();
+  PendingKeyBytes.clear();
 }
 
 void EndProgram(int code) {

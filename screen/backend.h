@@ -8,7 +8,7 @@
 #include "screen/modes.h"
 
 struct LocalTime {
-  int year, month, day, day_of_week;  // dayOfWeek 0 = Sunday
+  int year, month, day, dayOfWeek;  // dayOfWeek 0 = Sunday
   int hour, minute, second, hundredths;
 };
 

@@ -7,7 +7,7 @@ void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& day_of_we
   year = static_cast<uint16_t>(now.year);
   month = static_cast<uint16_t>(now.month);
   day = static_cast<uint16_t>(now.day);
-  day_of_week = static_cast<uint16_t>(now.day_of_week);
+  day_of_week = static_cast<uint16_t>(now.dayOfWeek);
 }
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {

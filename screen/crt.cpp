@@ -21,17 +21,17 @@ int MsOfDay(const LocalTime& t) {
 }
 
 void NextRow() {
-  Video.text_column = 1;
-  if (Video.text_row < kTextRows) ++Video.text_row;
+  Video.textColumn = 1;
+  if (Video.textRow < kTextRows) ++Video.textRow;
 }
 
 void PutChar(uint8_t ch) {
-  TextCell& cell = Video.cells[(Video.text_row - 1) * kTextColumns + (Video.text_column - 1)];
+  TextCell& cell = Video.cells[(Video.textRow - 1) * kTextColumns + (Video.textColumn - 1)];
   cell.ch = ch;
-  cell.attr = Video.text_attr;
-  if (Video.text_column < kTextColumns) {
-    ++Video.text_column;
-  } else if (Video.text_row < kTextRows) {
+  cell.attr = Video.textAttr;
+  if (Video.textColumn < kTextColumns) {
+    ++Video.textColumn;
+  } else if (Video.textRow < kTextRows) {
     NextRow();
   }
 }
@@ -39,25 +39,25 @@ void PutChar(uint8_t ch) {
 }  // namespace
 
 void ClrScr() {
-  for (TextCell& cell : Video.cells) cell = {' ', Video.text_attr};
-  Video.text_column = 1;
-  Video.text_row = 1;
+  for (TextCell& cell : Video.cells) cell = {' ', Video.textAttr};
+  Video.textColumn = 1;
+  Video.textRow = 1;
   Video.dirty = true;
 }
 
 void GotoXY(int16_t column, int16_t row) {
   if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
-  Video.text_column = column;
-  Video.text_row = row;
+  Video.textColumn = column;
+  Video.textRow = row;
   Video.dirty = true;
 }
 
 void TextColor(int16_t colour) {
-  Video.text_attr = static_cast<uint8_t>((Video.text_attr & 0x70) | (colour & 0x0F));
+  Video.textAttr = static_cast<uint8_t>((Video.textAttr & 0x70) | (colour & 0x0F));
 }
 
 void TextBackground(int16_t colour) {
-  Video.text_attr = static_cast<uint8_t>((Video.text_attr & 0x0F) | ((colour & 0x07) << 4));
+  Video.textAttr = static_cast<uint8_t>((Video.textAttr & 0x0F) | ((colour & 0x07) << 4));
 }
 
 void Write(const std::string& text) {
@@ -67,7 +67,7 @@ void Write(const std::string& text) {
         NextRow();
         break;
       case '\r':
-        Video.text_column = 1;
+        Video.textColumn = 1;
         break;
       case '\a':
         Bell();

@@ -3,5 +3,5 @@
 
 #include <cstdint>
 
-extern const uint8_t Font8x8[256][8];
-extern const uint8_t Font8x16[256][16];
+extern const uint8_t kFont8x8[256][8];
+extern const uint8_t kFont8x16[256][16];

@@ -20,7 +20,7 @@ uint32_t ToArgb(const Rgb63& c) {
 void CaptureGraphics(IndexedFrame& frame) {
   frame.width = Video.mode.width;
   frame.height = Video.mode.height;
-  frame.indices = Video.pages[Video.visual_page];
+  frame.indices = Video.pages[Video.visualPage];
   for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = ToArgb(Video.palette[i]);
 }
 
@@ -28,15 +28,15 @@ void CaptureConsole(IndexedFrame& frame) {
   frame.width = kTextColumns * kConsoleCellWidth;
   frame.height = kTextRows * kConsoleCellHeight;
   frame.indices.assign(static_cast<size_t>(frame.width) * frame.height, 0);
-  for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = ToArgb(StandardPalette[i]);
+  for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = ToArgb(kStandardPalette[i]);
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = Video.cells[row * kTextColumns + column];
       const auto fg = static_cast<uint8_t>(cell.attr & 0x0F);
       const auto bg = static_cast<uint8_t>((cell.attr >> 4) & 0x07);
-      const bool cursor = row + 1 == Video.text_row && column + 1 == Video.text_column;
+      const bool cursor = row + 1 == Video.textRow && column + 1 == Video.textColumn;
       for (int y = 0; y < kConsoleCellHeight; ++y) {
-        const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : Font8x16[cell.ch][y];
+        const uint8_t bits = (cursor && y >= kCursorFirstLine) ? 0xFF : kFont8x16[cell.ch][y];
         uint8_t* out =
             &frame.indices[static_cast<size_t>(row * kConsoleCellHeight + y) * frame.width +
                            column * kConsoleCellWidth];

@@ -12,17 +12,17 @@
 
 namespace {
 
-int16_t g_result = grOk;
+int16_t LastResult = grOk;
 
 constexpr int kGlyphSize = 8;
 
 std::vector<uint8_t>& ActiveBuffer() {
-  return Video.pages[Video.active_page];
+  return Video.pages[Video.activePage];
 }
 
 // Drawing on the page being shown needs a new present.
 void MarkChangedIfVisible() {
-  if (Video.active_page == Video.visual_page) Video.dirty = true;
+  if (Video.activePage == Video.visualPage) Video.dirty = true;
 }
 
 bool OnScreen(int x, int y) {
@@ -71,7 +71,7 @@ void DrawGlyphClipped(const uint8_t (&glyph)[kGlyphSize], int x, int y, uint8_t 
 }
 
 uint8_t MaskColour(int colour) {
-  return static_cast<uint8_t>(colour & Video.mode.max_colour);
+  return static_cast<uint8_t>(colour & Video.mode.maxColour);
 }
 
 void FullClip() {
@@ -84,17 +84,17 @@ void EnterMode(const ModeInfo& mode) {
   const size_t size = static_cast<size_t>(mode.width) * mode.height;
   for (auto& page : Video.pages) page.assign(size, 0);
   Video.graphics = true;
-  Video.active_page = 0;
-  Video.visual_page = 0;
-  if (mode.max_colour >= 15) {
-    Video.palette = StandardPalette;
+  Video.activePage = 0;
+  Video.visualPage = 0;
+  if (mode.maxColour >= 15) {
+    Video.palette = kStandardPalette;
   } else {
     Video.palette = {};
-    Video.palette[1] = StandardPalette[15];
+    Video.palette[1] = kStandardPalette[15];
   }
-  Video.colour = static_cast<uint8_t>(mode.max_colour);
-  Video.cursor_x = 0;
-  Video.cursor_y = 0;
+  Video.colour = static_cast<uint8_t>(mode.maxColour);
+  Video.cursorX = 0;
+  Video.cursorY = 0;
   FullClip();
   Video.dirty = true;
 }
@@ -115,7 +115,7 @@ bool InDisc(int dx, int dy, int rx, int ry) {
 
 int16_t RegisterBGIdriver(BgiDriver driver) {
   if (!ActiveBackend().RegisterDriver(static_cast<int>(driver))) {
-    g_result = grInvalidDriver;
+    LastResult = grInvalidDriver;
     return grInvalidDriver;
   }
   return static_cast<int16_t>(driver);
@@ -125,7 +125,7 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& /*path*/) {
   if (driver == kDetect) {
     const ModeInfo detected = ActiveBackend().DetectedMode();
     if (detected.driver < 0) {
-      g_result = grNotDetected;
+      LastResult = grNotDetected;
       driver = grNotDetected;
       return;
     }
@@ -134,17 +134,17 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& /*path*/) {
   }
   const ModeInfo* info = FindMode(driver, mode);
   if (info == nullptr) {
-    g_result = grInvalidMode;
+    LastResult = grInvalidMode;
     driver = grInvalidMode;
     return;
   }
-  g_result = grOk;
+  LastResult = grOk;
   EnterMode(*info);
 }
 
 int16_t GraphResult() {
-  const int16_t result = g_result;
-  g_result = grOk;
+  const int16_t result = LastResult;
+  LastResult = grOk;
   return result;
 }
 
@@ -166,7 +166,7 @@ std::string GraphErrorMsg(int16_t code) {
 void SetGraphMode(int16_t mode) {
   const ModeInfo* info = FindMode(Video.mode.driver, mode);
   if (info == nullptr) {
-    g_result = grInvalidMode;
+    LastResult = grInvalidMode;
     return;
   }
   EnterMode(*info);
@@ -186,7 +186,7 @@ int16_t GetMaxY() {
 }
 
 int16_t GetMaxColor() {
-  return Video.mode.max_colour;
+  return Video.mode.maxColour;
 }
 
 void SetRGBPalette(int16_t entry, int16_t red, int16_t green, int16_t blue) {
@@ -197,12 +197,12 @@ void SetRGBPalette(int16_t entry, int16_t red, int16_t green, int16_t blue) {
 }
 
 void SetActivePage(int16_t page) {
-  if (page >= 0 && page < Video.mode.pages) Video.active_page = page;
+  if (page >= 0 && page < Video.mode.pages) Video.activePage = page;
 }
 
 void SetVisualPage(int16_t page) {
-  if (page < 0 || page >= Video.mode.pages || page == Video.visual_page) return;
-  Video.visual_page = page;
+  if (page < 0 || page >= Video.mode.pages || page == Video.visualPage) return;
+  Video.visualPage = page;
   Video.dirty = true;
 }
 
@@ -277,7 +277,7 @@ void PieSlice(int16_t x, int16_t y, int16_t /*start_angle*/, int16_t /*end_angle
   // Pixels are shown on a 4:3 picture: the vertical radius in pixels that looks as long as rx.
   const int ry = static_cast<int>(
       std::lround(static_cast<double>(radius) * 4 * Video.mode.height / (3.0 * Video.mode.width)));
-  const uint8_t fill = static_cast<uint8_t>(Video.mode.max_colour);
+  const uint8_t fill = static_cast<uint8_t>(Video.mode.maxColour);
   // Only the rows and columns inside the clip are visited: a long lens makes large discs.
   const int first_dy = std::max(-ry, Video.clip.top - y);
   const int last_dy = std::min(ry, Video.clip.bottom - y);
@@ -294,27 +294,27 @@ void PieSlice(int16_t x, int16_t y, int16_t /*start_angle*/, int16_t /*end_angle
 }
 
 void MoveTo(int16_t x, int16_t y) {
-  Video.cursor_x = x;
-  Video.cursor_y = y;
+  Video.cursorX = x;
+  Video.cursorY = y;
 }
 
 int16_t GetX() {
-  return Video.cursor_x;
+  return Video.cursorX;
 }
 
 int16_t GetY() {
-  return Video.cursor_y;
+  return Video.cursorY;
 }
 
 void OutText(const std::string& text) {
   for (const char c : text) {
-    const auto& glyph = Font8x8[static_cast<uint8_t>(c)];
-    if (GlyphInClip(Video.cursor_x, Video.cursor_y)) {
-      DrawGlyphUnclipped(glyph, Video.cursor_x, Video.cursor_y, Video.colour);
+    const auto& glyph = kFont8x8[static_cast<uint8_t>(c)];
+    if (GlyphInClip(Video.cursorX, Video.cursorY)) {
+      DrawGlyphUnclipped(glyph, Video.cursorX, Video.cursorY, Video.colour);
     } else {
-      DrawGlyphClipped(glyph, Video.cursor_x, Video.cursor_y, Video.colour);
+      DrawGlyphClipped(glyph, Video.cursorX, Video.cursorY, Video.colour);
     }
-    Video.cursor_x = static_cast<int16_t>(Video.cursor_x + kGlyphSize);
+    Video.cursorX = static_cast<int16_t>(Video.cursorX + kGlyphSize);
   }
 }
 

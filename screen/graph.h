@@ -15,7 +15,7 @@ constexpr int16_t grInvalidDriver = -4;
 constexpr int16_t grInvalidMode = -10;
 
 // The five drivers in the order the program registers them.
-enum class BgiDriver : int16_t { Cga = 1, EgaVga = 2, Herc = 3, Att = 4, Pc3270 = 5 };
+enum class BgiDriver : int16_t { kCga = 1, kEgaVga = 2, kHerc = 3, kAtt = 4, kPc3270 = 5 };
 
 // Registers a driver; its number, or a negative error code.
 int16_t RegisterBGIdriver(BgiDriver driver);

@@ -42,12 +42,12 @@ void HeadlessBackend::SetClock(int year, int month, int day, int hour, int minut
   fields.tm_hour = hour;
   fields.tm_min = minute;
   fields.tm_sec = second;
-  clock_ms_ = static_cast<int64_t>(timegm(&fields)) * kMsPerSecond + millisecond;
+  clockMs_ = static_cast<int64_t>(timegm(&fields)) * kMsPerSecond + millisecond;
 }
 
 LocalTime HeadlessBackend::Clock() const {
-  const std::time_t seconds = static_cast<std::time_t>(clock_ms_ / kMsPerSecond);
-  const int hundredths = static_cast<int>(clock_ms_ % kMsPerSecond) / kMsPerHundredth;
+  const std::time_t seconds = static_cast<std::time_t>(clockMs_ / kMsPerSecond);
+  const int hundredths = static_cast<int>(clockMs_ % kMsPerSecond) / kMsPerHundredth;
   std::tm fields{};
   gmtime_r(&seconds, &fields);
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday,
@@ -55,8 +55,8 @@ LocalTime HeadlessBackend::Clock() const {
 }
 
 void HeadlessBackend::Present() {
-  ++present_count;
-  if (on_present) on_present();
+  ++presentCount;
+  if (onPresent) onPresent();
 }
 
 void HeadlessBackend::RunChecks() {
@@ -84,7 +84,7 @@ bool HeadlessBackend::DeliverKey() {
 void HeadlessBackend::WaitForInput(int timeout_ms) {
   RunChecks();
   if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdle) {
-    clock_ms_ += timeout_ms;
+    clockMs_ += timeout_ms;
     if (--script_.front().count <= 0) script_.pop_front();
     return;
   }

@@ -29,21 +29,21 @@ class HeadlessBackend : public Backend {
                 int millisecond = 0);
   LocalTime Clock() const;
 
-  int bell_count = 0;
-  bool sound_device = true;  // false: the bell is shown as a flash
-  int present_count = 0;
-  int failing_driver = 0;  // registration order that fails, 0 for none
-  ModeInfo detected_mode{9, 2, 640, 480, 15, 1};
-  std::function<void()> on_present;  // called at every present, with Video as presented
+  int bellCount = 0;
+  bool soundDevice = true;  // false: the bell is shown as a flash
+  int presentCount = 0;
+  int failingDriver = 0;  // registration order that fails, 0 for none
+  ModeInfo detectedMode{9, 2, 640, 480, 15, 1};
+  std::function<void()> onPresent;  // called at every present, with Video as presented
 
   void Present() override;
   void WaitForInput(int timeout_ms) override;
   void PollInput() override;
   LocalTime Now() override { return Clock(); }
-  void Beep() override { ++bell_count; }
-  bool HasSound() override { return sound_device; }
-  bool RegisterDriver(int order) override { return order != failing_driver; }
-  ModeInfo DetectedMode() override { return detected_mode; }
+  void Beep() override { ++bellCount; }
+  bool HasSound() override { return soundDevice; }
+  bool RegisterDriver(int order) override { return order != failingDriver; }
+  ModeInfo DetectedMode() override { return detectedMode; }
 
  private:
   struct Item {
@@ -56,5 +56,5 @@ class HeadlessBackend : public Backend {
   bool DeliverKey();
 
   std::deque<Item> script_;
-  int64_t clock_ms_ = 0;  // milliseconds since the epoch, read as UTC fields
+  int64_t clockMs_ = 0;  // milliseconds since the epoch, read as UTC fields
 };

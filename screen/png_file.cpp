@@ -63,7 +63,7 @@ bool WritePng(const std::string& path, const FrameImage& image, std::string& err
     return false;
   }
   TemporaryFile temporary(path, error);
-  return temporary.file() != nullptr && WriteTo(temporary.file(), image, error) &&
+  return temporary.File() != nullptr && WriteTo(temporary.File(), image, error) &&
          temporary.Commit(error);
 }
 

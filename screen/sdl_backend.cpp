@@ -76,7 +76,7 @@ bool SdlBackend::Open(std::string& error) {
     Close();
     return false;
   }
-  refresh_interval_ = RefreshInterval(window_);
+  refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
   EndOnHangupAsOnTerm();
   return true;
@@ -97,8 +97,8 @@ void SdlBackend::Close() {
 // Each frame is held for one display refresh before the next one replaces it.
 void SdlBackend::Present() {
   const auto now = std::chrono::steady_clock::now();
-  if (now < next_frame_) std::this_thread::sleep_until(next_frame_);
-  next_frame_ = std::max(now, next_frame_) + refresh_interval_;
+  if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
+  nextFrame_ = std::max(now, nextFrame_) + refreshInterval_;
   CaptureFrame(frame_);
   ShowFrame();
 }
@@ -106,19 +106,19 @@ void SdlBackend::Present() {
 // Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
 // black bars around it.
 void SdlBackend::ShowFrame() {
-  window_changed_ = false;
+  windowChanged_ = false;
   if (frame_.indices.empty()) return;
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const PixelRect dest = PictureRect(out_w, out_h);
   if (dest.w <= 0 || dest.h <= 0) return;
-  if (scaled_ == nullptr || dest.w != scaled_size_.w || dest.h != scaled_size_.h) {
+  if (scaled_ == nullptr || dest.w != scaledSize_.w || dest.h != scaledSize_.h) {
     if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
     // No alpha: the copy to the window is a plain copy, not a blend.
     scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                 dest.w, dest.h);
-    scaled_size_ = {dest.w, dest.h};
+    scaledSize_ = {dest.w, dest.h};
     if (scaled_ == nullptr) return;
   }
   void* pixels = nullptr;
@@ -141,9 +141,9 @@ void SdlBackend::ShowFrame() {
 
 // Where no window manager acts on a fullscreen request, the window is sized to the display.
 void SdlBackend::ToggleFullscreen() {
-  window_changed_ = true;
-  if (own_fullscreen_ || !WindowManagerRunning(window_)) {
-    if (own_fullscreen_) {
+  windowChanged_ = true;
+  if (ownFullscreen_ || !WindowManagerRunning(window_)) {
+    if (ownFullscreen_) {
       SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
       SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     } else {
@@ -156,7 +156,7 @@ void SdlBackend::ToggleFullscreen() {
       SDL_SetWindowPosition(window_, bounds.x, bounds.y);
       SDL_SetWindowSize(window_, bounds.w, bounds.h);
     }
-    own_fullscreen_ = !own_fullscreen_;
+    ownFullscreen_ = !ownFullscreen_;
     return;
   }
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -168,13 +168,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
       EndProgram(0);
     case SDL_WINDOWEVENT:
-      window_changed_ = true;
+      windowChanged_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
       scaled_ = nullptr;
-      window_changed_ = true;
+      windowChanged_ = true;
       break;
     case SDL_TEXTINPUT:
       for (const char c : TranslateText(event.text.text)) PushKey(static_cast<uint8_t>(c));
@@ -209,14 +209,14 @@ void SdlBackend::WaitForInput(int timeout_ms) {
       if (elapsed >= static_cast<Uint32>(timeout_ms)) return;
       wait_ms = static_cast<int>(timeout_ms - elapsed);
     }
-    if (title_reporting_) {
-      const int to_restore = static_cast<int>(title_restore_ms_ - SDL_GetTicks());
+    if (titleReporting_) {
+      const int to_restore = static_cast<int>(titleRestoreMs_ - SDL_GetTicks());
       wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
     }
     const int got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
     RestoreTitleWhenDue();
-    if (window_changed_) ShowFrame();
+    if (windowChanged_) ShowFrame();
   }
 }
 
@@ -224,7 +224,7 @@ void SdlBackend::PollInput() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   RestoreTitleWhenDue();
-  if (window_changed_) ShowFrame();
+  if (windowChanged_) ShowFrame();
 }
 
 void SdlBackend::SavePicture() {
@@ -233,14 +233,14 @@ void SdlBackend::SavePicture() {
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const int scale = std::max(1, PictureRect(out_w, out_h).w / kFourByThreeWidth);
   SDL_SetWindowTitle(window_, SaveWindowPicture(scale).c_str());
-  title_restore_ms_ = SDL_GetTicks() + kPictureTitleMs;
-  title_reporting_ = true;
+  titleRestoreMs_ = SDL_GetTicks() + kPictureTitleMs;
+  titleReporting_ = true;
 }
 
 void SdlBackend::RestoreTitleWhenDue() {
-  if (!title_reporting_ || !SDL_TICKS_PASSED(SDL_GetTicks(), title_restore_ms_)) return;
+  if (!titleReporting_ || !SDL_TICKS_PASSED(SDL_GetTicks(), titleRestoreMs_)) return;
   SDL_SetWindowTitle(window_, kWindowTitle);
-  title_reporting_ = false;
+  titleReporting_ = false;
 }
 
 // The wall clock, with hundredths of its own second.

@@ -42,17 +42,17 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window
-  PixelSize scaled_size_{0, 0};
+  PixelSize scaledSize_{0, 0};
   SharpScaler scaler_;
   IndexedFrame frame_;  // the last presented frame at the adapter's size
-  bool window_changed_ = false;
+  bool windowChanged_ = false;
   // Fullscreen made by resizing the window where no window manager does it.
-  bool own_fullscreen_ = false;
+  bool ownFullscreen_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};
-  bool title_reporting_ = false;  // the title reports the picture key until titleRestoreMs_
-  Uint32 title_restore_ms_ = 0;
+  bool titleReporting_ = false;  // the title reports the picture key until titleRestoreMs_
+  Uint32 titleRestoreMs_ = 0;
 
-  std::chrono::steady_clock::time_point next_frame_{};
-  std::chrono::nanoseconds refresh_interval_{};
+  std::chrono::steady_clock::time_point nextFrame_{};
+  std::chrono::nanoseconds refreshInterval_{};
   SdlBell bell_;
 };

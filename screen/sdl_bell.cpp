@@ -73,14 +73,14 @@ void SdlBell::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  rate_hz_ = have.freq;
+  rateHz_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlBell::Ring() {
   if (!tried_) Open();
   if (device_ == 0 || SDL_GetQueuedAudioSize(device_) > kBellMaxQueuedBytes) return;
-  const std::vector<int16_t> wave = BellWave(rate_hz_);
+  const std::vector<int16_t> wave = BellWave(rateHz_);
   SDL_QueueAudio(device_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
 }
 

@@ -22,5 +22,5 @@ class SdlBell {
 
   SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
-  int rate_hz_ = 0;
+  int rateHz_ = 0;
 };

@@ -11,17 +11,16 @@
 
 namespace {
 
-int g_display_loss_code = 0;
-const char* g_display_loss_message = "";
+int DisplayLossExitCode = 0;
+const char* DisplayLossMessage = "";
 
 // Xlib calls this when the connection breaks; it must not return, and nothing of the program
 // may run on a display that is gone, so it ends the process here with async-safe calls only.
 [[noreturn]] void EndForLostDisplay() {
-  const ssize_t written =
-      write(STDERR_FILENO, g_display_loss_message, std::strlen(g_display_loss_message));
+  const ssize_t written = write(STDERR_FILENO, DisplayLossMessage, std::strlen(DisplayLossMessage));
   const ssize_t ended = write(STDERR_FILENO, "\n", 1);
   static_cast<void>(written + ended);
-  _exit(g_display_loss_code);
+  _exit(DisplayLossExitCode);
 }
 
 int OnDisplayConnectionLost(Display* /*display*/) {
@@ -56,8 +55,8 @@ int InitVideoQuietly() {
 }
 
 void EndOnDisplayLoss(int exit_code, const char* message) {
-  g_display_loss_code = exit_code;
-  g_display_loss_message = message;
+  DisplayLossExitCode = exit_code;
+  DisplayLossMessage = message;
   XSetIOErrorHandler(OnDisplayConnectionLost);
   XSetErrorHandler(OnUnexpectedRequestError);
 }

@@ -65,16 +65,16 @@ std::vector<ScaleTap> ScaleTaps(int source_size, int dest_size) {
 }
 
 void SharpScaler::Prepare(int source_w, int source_h, int dest_w, int dest_h) {
-  if (source_w == source_w_ && source_h == source_h_ && dest_w == dest_w_ && dest_h == dest_h_) {
+  if (source_w == sourceW_ && source_h == sourceH_ && dest_w == destW_ && dest_h == destH_) {
     return;
   }
   columns_ = ScaleTaps(source_w, dest_w);
   rows_ = ScaleTaps(source_h, dest_h);
   wide_.resize(static_cast<size_t>(source_h) * dest_w);
-  source_w_ = source_w;
-  source_h_ = source_h;
-  dest_w_ = dest_w;
-  dest_h_ = dest_h;
+  sourceW_ = source_w;
+  sourceH_ = source_h;
+  destW_ = dest_w;
+  destH_ = dest_h;
 }
 
 void SharpScaler::Scale(const IndexedPicture& source, uint32_t* dest, int dest_w, int dest_h,

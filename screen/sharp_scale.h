@@ -36,7 +36,7 @@ class SharpScaler {
  private:
   void Prepare(int source_w, int source_h, int dest_w, int dest_h);
 
-  int source_w_ = 0, source_h_ = 0, dest_w_ = 0, dest_h_ = 0;
+  int sourceW_ = 0, sourceH_ = 0, destW_ = 0, destH_ = 0;
   std::vector<ScaleTap> columns_, rows_;
   std::vector<uint32_t> wide_;  // every source row scaled across
 };

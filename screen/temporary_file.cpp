@@ -16,13 +16,13 @@ constexpr mode_t kNewFileMode = 0666;  // before the umask, as any new file
 constexpr std::array<int, 4> kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
 // The open temporary file's name, for the signal handler; one is open at a time.
-char open_name[PATH_MAX];
-volatile std::sig_atomic_t name_is_open = 0;
-std::array<struct sigaction, kEndingSignals.size()> previous_actions;
+char OpenName[PATH_MAX];
+volatile std::sig_atomic_t NameIsOpen = 0;
+std::array<struct sigaction, kEndingSignals.size()> PreviousActions;
 
 // Removes the temporary file, then lets the signal end the program as it would have.
 void RemoveAndEnd(int signal_number) {
-  if (name_is_open != 0) unlink(open_name);
+  if (NameIsOpen != 0) unlink(OpenName);
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -30,8 +30,8 @@ void RemoveAndEnd(int signal_number) {
 // Catches the signals that would end the program where nothing else handles them.
 void CatchEndingSignals() {
   for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
-    if (previous_actions[i].sa_handler != SIG_DFL) continue;
+    sigaction(kEndingSignals[i], nullptr, &PreviousActions[i]);
+    if (PreviousActions[i].sa_handler != SIG_DFL) continue;
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     sigaction(kEndingSignals[i], &action, nullptr);
@@ -40,7 +40,7 @@ void CatchEndingSignals() {
 
 void RestoreEndingSignals() {
   for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
+    sigaction(kEndingSignals[i], &PreviousActions[i], nullptr);
   }
 }
 
@@ -56,19 +56,19 @@ TemporaryFile::TemporaryFile(const std::string& target, std::string& error) : ta
   const std::filesystem::path path(target);
   const std::string name = "." + path.filename().string() + ".XXXXXX";
   const std::string pattern = (path.parent_path() / name).string();
-  if (pattern.size() >= sizeof open_name) {
+  if (pattern.size() >= sizeof OpenName) {
     error = std::strerror(ENAMETOOLONG);
     return;
   }
-  std::strcpy(open_name, pattern.c_str());
+  std::strcpy(OpenName, pattern.c_str());
   CatchEndingSignals();
-  const int fd = mkstemp(open_name);
+  const int fd = mkstemp(OpenName);
   if (fd < 0) {
     error = std::strerror(errno);
     RestoreEndingSignals();
     return;
   }
-  name_is_open = 1;
+  NameIsOpen = 1;
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
     error = std::strerror(errno);
@@ -84,18 +84,18 @@ TemporaryFile::~TemporaryFile() {
 }
 
 void TemporaryFile::Remove() {
-  unlink(open_name);
-  name_is_open = 0;
+  unlink(OpenName);
+  NameIsOpen = 0;
   RestoreEndingSignals();
 }
 
 bool TemporaryFile::Commit(std::string& error) {
   std::FILE* file = file_;
   file_ = nullptr;
-  const bool ok = std::fclose(file) == 0 && chmod(open_name, kNewFileMode & ~CurrentUmask()) == 0 &&
-                  std::rename(open_name, target_.c_str()) == 0;
+  const bool ok = std::fclose(file) == 0 && chmod(OpenName, kNewFileMode & ~CurrentUmask()) == 0 &&
+                  std::rename(OpenName, target_.c_str()) == 0;
   if (ok) {
-    name_is_open = 0;
+    NameIsOpen = 0;
     RestoreEndingSignals();
   } else {
     error = std::strerror(errno);

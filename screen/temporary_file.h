@@ -13,7 +13,7 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  std::FILE* file() const { return file_; }
+  std::FILE* File() const { return file_; }
   // Closes the file, gives it the mode of a new file and renames it to the target; on failure
   // returns false with the reason in error and the temporary file is removed.
   bool Commit(std::string& error);

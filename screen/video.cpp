@@ -6,7 +6,7 @@
 
 VideoState Video;
 
-const std::array<Rgb63, kPaletteSize> StandardPalette = {{
+const std::array<Rgb63, kPaletteSize> kStandardPalette = {{
     {0, 0, 0},
     {0, 0, 42},
     {0, 42, 0},
@@ -42,14 +42,14 @@ uint8_t PagePixel(int page, int x, int y) {
 }  // namespace
 
 uint8_t VisiblePixel(int x, int y) {
-  return PagePixel(Video.visual_page, x, y);
+  return PagePixel(Video.visualPage, x, y);
 }
 
 uint8_t ActivePixel(int x, int y) {
-  return PagePixel(Video.active_page, x, y);
+  return PagePixel(Video.activePage, x, y);
 }
 
 void ResetVideo() {
   Video = VideoState{};
-  Video.palette = StandardPalette;
+  Video.palette = kStandardPalette;
 }

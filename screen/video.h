@@ -16,7 +16,7 @@ struct ModeInfo {
   int16_t mode;
   int16_t width;
   int16_t height;
-  int16_t max_colour;  // 15 for 16 colours, 1 for two
+  int16_t maxColour;  // 15 for 16 colours, 1 for two
   int16_t pages;
 };
 
@@ -42,22 +42,22 @@ struct VideoState {
   bool graphics = false;  // a graphics mode is shown (else the text console)
   ModeInfo mode{};
   std::array<std::vector<uint8_t>, 2> pages;  // colour index per pixel, row by row
-  int active_page = 0;
-  int visual_page = 0;
+  int activePage = 0;
+  int visualPage = 0;
   std::array<Rgb63, kPaletteSize> palette{};
-  uint8_t colour = 0;                  // current drawing colour
-  int16_t cursor_x = 0, cursor_y = 0;  // graphics current position
+  uint8_t colour = 0;                // current drawing colour
+  int16_t cursorX = 0, cursorY = 0;  // graphics current position
   ClipRect clip{};
   std::array<TextCell, kTextColumns * kTextRows> cells{};
-  int text_column = 1, text_row = 1;  // console cursor, counted from 1
-  uint8_t text_attr = 0x07;
+  int textColumn = 1, textRow = 1;  // console cursor, counted from 1
+  uint8_t textAttr = 0x07;
   bool dirty = true;  // something visible changed since the last present
 };
 
 extern VideoState Video;
 
 // The standard 16-colour EGA/VGA palette on the 0..63 scale.
-extern const std::array<Rgb63, kPaletteSize> StandardPalette;
+extern const std::array<Rgb63, kPaletteSize> kStandardPalette;
 
 // The mode of a driver, or nullptr when the driver has no such mode.
 const ModeInfo* FindMode(int16_t driver, int16_t mode);

@@ -17,7 +17,7 @@ uint8_t SwappedAttribute(uint8_t attr) {
 
 // Inverts the colours of the area on the visible page; a second call undoes it exactly.
 void InvertArea(const ScreenArea& area) {
-  std::vector<uint8_t>& page = Video.pages[Video.visual_page];
+  std::vector<uint8_t>& page = Video.pages[Video.visualPage];
   const int left = std::max<int>(area.left, 0);
   const int right = std::min<int>(area.right, Video.mode.width - 1);
   const int top = std::max<int>(area.top, 0);

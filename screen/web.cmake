@@ -7,10 +7,14 @@ foreach(tool embed_stars embed_texts)
   target_link_options(${tool} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1)
 endforeach()
 
-file(GLOB ZV_WEB_SOURCES CONFIGURE_DEPENDS screen/web_*.cpp)
-add_executable(zodivoro_web shell/web_main.cpp ${ZV_WEB_SOURCES})
+# The browser backend: the only code that knows the page.
+zv_library(zv_web
+  SOURCES screen/web_backend.cpp screen/web_backend.h screen/web_keys.cpp screen/web_keys.h
+  DEPS zv_screen)
+
+add_executable(zodivoro_web shell/web_main.cpp)
 set_target_properties(zodivoro_web PROPERTIES OUTPUT_NAME zodivoro)
-target_link_libraries(zodivoro_web PRIVATE zodivoro_core)
+target_link_libraries(zodivoro_web PRIVATE zv_shell zv_web)
 target_compile_options(zodivoro_web PRIVATE ${ZV_WARNINGS})
 target_link_options(zodivoro_web PRIVATE
   -sASYNCIFY                   # key waits sleep in the browser's event loop
@@ -30,6 +34,6 @@ configure_file(${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT
 # The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
 # not named *_bench.cpp, which the native benchmarks' glob would take.)
 add_executable(draw_sky_wasm_bench bench/draw_sky_wasm.cpp)
-target_link_libraries(draw_sky_wasm_bench PRIVATE zodivoro_core)
+target_link_libraries(draw_sky_wasm_bench PRIVATE zv_shell zv_headless)
 target_compile_options(draw_sky_wasm_bench PRIVATE ${ZV_WARNINGS})
 target_link_options(draw_sky_wasm_bench PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)

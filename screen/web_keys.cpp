@@ -40,12 +40,12 @@ constexpr int kFunctionKeysInARow = 10;  // F1..F10 have consecutive scan codes
 }  // namespace
 
 const std::vector<WebKey>& WebKeys() {
-  static const std::vector<WebKey> keys = [] {
+  static const std::vector<WebKey> kKeys = [] {
     std::vector<WebKey> all(kNamedKeys.begin(), kNamedKeys.end());
     for (int n = 1; n <= kFunctionKeysInARow; ++n) {
       all.push_back({"F" + std::to_string(n), Extended(static_cast<uint8_t>(kScanF1 + n - 1))});
     }
     return all;
   }();
-  return keys;
+  return kKeys;
 }

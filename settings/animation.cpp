@@ -2,6 +2,7 @@
 
 #include "screen/crt.h"
 #include "settings/date_arithmetic.h"
+#include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
@@ -44,7 +45,7 @@ void RunAutomaticSteps() {
     Settings.Minute = next.minute;
     WriteStatus("paging ", kPagingColour);
     DrawSky();
-    if (StartUp.step_dwell_ms > 0) WaitForKey(StartUp.step_dwell_ms);
+    if (StartUp.stepDwellMs > 0) WaitForKey(StartUp.stepDwellMs);
     if (KeyPressed()) {
       int16_t key = 0;
       ReadKeyCode(key);
@@ -63,7 +64,7 @@ void RunRealTime() {
   for (;;) {
     const ClockReading clock = ReadClock();
     if (SettingsShowClock(clock)) {
-      if (WaitForKey(clock.ms_to_next_minute)) break;
+      if (WaitForKey(clock.msToNextMinute)) break;
       continue;
     }
     if (KeyPressed()) break;

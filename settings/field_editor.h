@@ -26,6 +26,7 @@ inline constexpr std::array<int16_t, 15> NumberExitKeys = YesNoExitKeys;
 // panel row, until a key of NumberExitKeys arrives while the field text parses. Typing
 // overwrites from the left, Backspace closes up to the left, Esc brings back the text of entry.
 // On return row_text holds the edited field, value its number and key_code the ending key.
+// key_code is the global KeyCode, passed by reference (so for EditYesNoField).
 void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, int16_t last,
                      int16_t row, int32_t& value);
 

@@ -23,7 +23,7 @@ std::string& RowText(int16_t row) {
 
 // Shows the field in green, edits it and returns the number typed.
 int32_t EditNumber(uint8_t field) {
-  const PanelField& f = PanelFields[field];
+  const PanelField& f = kPanelFields[field];
   std::string& text = RowText(f.row);
   SetDrawColour(kEditingColour);
   WriteCells(text, f.first, f.last, f.first, f.row);
@@ -35,7 +35,7 @@ int32_t EditNumber(uint8_t field) {
 
 // Redraws the field from its row text in the given colour.
 void ShowField(uint8_t field, int16_t colour) {
-  const PanelField& f = PanelFields[field];
+  const PanelField& f = kPanelFields[field];
   SetDrawColour(colour);
   WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
 }
@@ -57,7 +57,7 @@ bool& SwitchOf(uint8_t field) {
 }
 
 void EditSwitch(uint8_t field) {
-  const PanelField& f = PanelFields[field];
+  const PanelField& f = kPanelFields[field];
   EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
 }
@@ -85,7 +85,7 @@ int16_t Low16Bits(int32_t value) {
 // and minute fields are then shown as two digits of the value stored.
 void StoreTypedNumber(uint8_t field, int32_t value) {
   const auto two_digits = [field](int16_t stored) {
-    const PanelField& f = PanelFields[field];
+    const PanelField& f = kPanelFields[field];
     RowText(f.row).replace(static_cast<size_t>(f.first - 1), FieldWidth(f),
                            FormatNumber(stored, FieldWidth(f)));
   };
@@ -266,12 +266,12 @@ void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code) {
 }
 
 int16_t FieldWidth(uint8_t field) {
-  const PanelField& f = PanelFields[field];
+  const PanelField& f = kPanelFields[field];
   return static_cast<int16_t>(f.last - f.first + 1);
 }
 
 bool EnterFieldText(uint8_t field, const std::string& text) {
-  const PanelField& f = PanelFields[field];
+  const PanelField& f = kPanelFields[field];
   const int16_t width = FieldWidth(field);
   if (text.size() > static_cast<size_t>(width)) return false;
   const bool is_switch = field >= kLinearProjectionField && field <= kRealTimeField;

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "screen/graph.h"
+#include "settings/field_navigation.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
 #include "shell/display.h"
+#include "shell/key_reader.h"
 #include "sky/colour.h"
 
 std::string PanelRow23;
@@ -122,10 +124,10 @@ void WritePanelRows() {
 void RefreshDateTimeCells() {
   SetDefaultColour();
   PanelRow23 = BuildRow23();
-  PutFieldText(PanelFields[kLatitudeField], PadText3(Settings.Latitude));
-  PutFieldText(PanelFields[kFocusField], RealPadText5(Settings.Focus));
+  PutFieldText(kPanelFields[kLatitudeField], PadText3(Settings.Latitude));
+  PutFieldText(kPanelFields[kFocusField], RealPadText5(Settings.Focus));
   for (const uint8_t field : {kDayField, kMonthField, kYearField, kHourField, kMinuteField}) {
-    const PanelField& f = PanelFields[field];
+    const PanelField& f = kPanelFields[field];
     WriteCells(PanelRow23, f.first, f.last, f.first, f.row);
   }
 }
@@ -137,4 +139,17 @@ void WriteStatus(const std::string& word, int16_t colour) {
 
 void WriteReady() {
   WriteStatus(kReadyWord, kReadyColour);
+}
+
+void RemoveLines() {
+  const int16_t colour = GetColor();
+  SetDrawColour(0);
+  WritePanelRows();
+  do {
+    ReadKeyCode(KeyCode);
+  } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
+  SetDefaultColour();
+  WritePanelRows();
+  ReturnToLatitudeField();
+  SetDrawColour(colour);
 }

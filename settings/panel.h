@@ -48,3 +48,6 @@ void RefreshDateTimeCells();
 void WriteStatus(const std::string& word, int16_t colour);
 // Writes "ready  ", the word that ends a drawing or an animation.
 void WriteReady();
+// The Del command: hides the panel rows until Ins or Esc, then hands the latitude field back to
+// the command loop.
+void RemoveLines();

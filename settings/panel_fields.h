@@ -38,7 +38,7 @@ struct PanelField {
 };
 
 // Indexed by field number.
-inline constexpr std::array<PanelField, kFullFieldCount> PanelFields = {{
+inline constexpr std::array<PanelField, kFullFieldCount> kPanelFields = {{
     {23, 11, 13},  // latitude
     {23, 27, 28},  // day
     {23, 30, 31},  // month

@@ -13,8 +13,8 @@ struct StartField {
 
 struct StartOptions {
   std::vector<StartField> fields;  // in the order given; a later one wins
-  int16_t driver_key = 0;          // the driver menu's answer ('1', '2', '3'), 0 = ask
-  int step_dwell_ms = 0;           // least time each automatic-steps picture stays
+  int16_t driverKey = 0;           // the driver menu's answer ('1', '2', '3'), 0 = ask
+  int stepDwellMs = 0;             // least time each automatic-steps picture stays
 };
 
 extern StartOptions StartUp;

@@ -6,7 +6,7 @@
 struct ClockReading {
   int32_t year;  // the clock's year, widened with zero high bits
   int16_t month, day, hour, minute;
-  int ms_to_next_minute;  // milliseconds until the clock's minute changes, 1..60000
+  int msToNextMinute;  // milliseconds until the clock's minute changes, 1..60000
 };
 
 ClockReading ReadClock();

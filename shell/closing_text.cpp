@@ -1,7 +1,7 @@
 #include "shell/text_screens.h"
 
 // The introduction shown when the program ends: seven paragraphs in rows 2..23, row 24 empty.
-const std::array<std::string_view, kClosingLines> ClosingLines = {
+const std::array<std::string_view, kClosingLineCount> kClosingLines = {
     "   No one can seriously question the great age of the signs of the zodiac",
     "and of the constellations, nor the accuracy of the ancient names of the stars as",
     "they have come down to us, and are still preserved in every good celestial",

@@ -19,7 +19,7 @@ constexpr size_t kHelpGap = 2;        // blanks after the longest form, before t
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
   const char* name;
-  int16_t menu_key;
+  int16_t menuKey;
 };
 constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
 
@@ -177,7 +177,7 @@ bool TakeValue(CommandLine& line, const OptionSpec& spec, const std::string& val
     case Kind::kDisplay: {
       for (const DisplayAnswer& answer : kDisplayAnswers) {
         if (value == answer.name) {
-          line.start.driver_key = answer.menu_key;
+          line.start.driverKey = answer.menuKey;
           return true;
         }
       }
@@ -185,15 +185,15 @@ bool TakeValue(CommandLine& line, const OptionSpec& spec, const std::string& val
     }
     case Kind::kStepMs: {
       const std::optional<int> ms = BoundedInteger(value, 0, kLongestDwellMs);
-      if (ms) line.start.step_dwell_ms = *ms;
+      if (ms) line.start.stepDwellMs = *ms;
       return ms.has_value();
     }
     case Kind::kRender:
-      line.render_path = value;
+      line.renderPath = value;
       return !value.empty();
     case Kind::kScale: {
       const std::optional<int> scale = BoundedInteger(value, 1, kLargestScale);
-      if (scale) line.render_scale = *scale;
+      if (scale) line.renderScale = *scale;
       return scale.has_value();
     }
     default:
@@ -273,7 +273,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     scale_given = scale_given || spec->kind == Kind::kScale;
   }
-  if (!line.render_path.empty()) line.action = CommandLine::kRender;
+  if (!line.renderPath.empty()) line.action = CommandLine::kRender;
   if (scale_given && line.action != CommandLine::kRender) {
     return UsageError("option '--scale' needs --render FILE.png");
   }

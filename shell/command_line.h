@@ -10,8 +10,8 @@
 struct CommandLine {
   enum Action { kRun, kHelp, kVersion, kRender, kUsageError } action = kRun;
   StartOptions start;
-  std::string render_path;
-  int render_scale = 1;
+  std::string renderPath;
+  int renderScale = 1;
   std::string error;  // for a usage error: the one line that names it
 };
 

@@ -75,16 +75,3 @@ void CommandLoop() {
   }
   CursorBackground = SavedImage{};
 }
-
-void RemoveLines() {
-  const int16_t colour = GetColor();
-  SetDrawColour(0);
-  WritePanelRows();
-  do {
-    ReadKeyCode(KeyCode);
-  } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
-  SetDefaultColour();
-  WritePanelRows();
-  ReturnToLatitudeField();
-  SetDrawColour(colour);
-}

@@ -2,5 +2,3 @@
 #pragma once
 
 void CommandLoop();
-// The Del command: hides the panel rows until Ins or Esc.
-void RemoveLines();

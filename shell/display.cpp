@@ -1,5 +1,7 @@
 #include "shell/display.h"
 
+#include "screen/modes.h"
+
 int16_t GraphDriver;
 int16_t GraphMode;
 bool ColourDisplay;
@@ -29,4 +31,9 @@ void FillPlanetLetters() {
 void FillPlanetColours() {
   for (int slot = 1; slot <= kPlanetCount; ++slot)
     PlanetColour[slot] = PlanetElements[slot - 1].colour;
+}
+
+bool ModeHasTwoPages(int16_t driver, int16_t mode) {
+  return ((driver == kVga || driver == kEga) && (mode == 0 || mode == 1)) ||
+         (driver == kHercMono && mode == 0);
 }

@@ -29,5 +29,7 @@ extern char PlanetLetter[kPlanetCount + 1];     // slots 1..8
 extern int16_t PlanetColour[kPlanetCount + 1];  // slots 1..8
 extern int32_t PageCounter;                     // drawings made on a two-page display
 
+// Whether the driver's mode has two graphics pages.
+bool ModeHasTwoPages(int16_t driver, int16_t mode);
 void FillPlanetLetters();
 void FillPlanetColours();

@@ -1,15 +1,9 @@
 #include "shell/key_reader.h"
 
 #include "screen/crt.h"
-#include "settings/panel_fields.h"
 
 int16_t KeyCode;
 uint8_t CurrentField;
-
-void ReturnToLatitudeField() {
-  CurrentField = kDayField;  // Shift-Tab from the day field goes back to the latitude
-  KeyCode = kKeyShiftTab;
-}
 
 void ReadKeyCode(int16_t& code) {
   const auto first = static_cast<uint8_t>(ReadKey());

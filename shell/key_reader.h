@@ -32,8 +32,5 @@ constexpr int16_t kKeyDel = ExtendedKey(kScanDel);
 extern int16_t KeyCode;       // the key the command loop acts on next
 extern uint8_t CurrentField;  // the panel field edited last, 0..18
 
-// Makes the command loop edit the latitude field next: Shift-Tab from the field after it.
-void ReturnToLatitudeField();
-
 // Waits for a key: its character code, or the ExtendedKey of an extended key's scan code.
 void ReadKeyCode(int16_t& code);

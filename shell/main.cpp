@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s\n", line.error.c_str());
       return kExitUsage;
     case CommandLine::kRender:
-      return RenderPicture(line.start, line.render_path, line.render_scale);
+      return RenderPicture(line.start, line.renderPath, line.renderScale);
     case CommandLine::kRun:
       break;
   }

@@ -27,7 +27,7 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
   HeadlessBackend backend;
   SetClockToNow(backend);
   StartOptions answered = options;
-  if (answered.driver_key == 0) answered.driver_key = kDetectAnswer;
+  if (answered.driverKey == 0) answered.driverKey = kDetectAnswer;
   bool drawn = false;
   // Past the help screen, draw, keep the screen, then leave as a user would.
   backend.Type(" ").Type("D").Then([&] {

@@ -25,5 +25,6 @@ void PlaceCursor();
 void SaveCursorBackground();
 void RestoreCursorBackground();
 void DrawCursorCross();
-// One step for the arrow key in KeyCode, then reads the next key into KeyCode.
+// One step for the arrow key in KeyCode, then reads the next key into KeyCode. The parameters
+// are the globals CursorX, CursorY, KeyCode and CursorBackground, passed by reference.
 void MoveCursor(int16_t& cursor_x, int16_t& cursor_y, int16_t& key_code, SavedImage& background);

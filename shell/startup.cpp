@@ -24,11 +24,11 @@ struct DriverEntry {
   BgiDriver driver;
   const char* name;
 };
-constexpr DriverEntry kDrivers[] = {{BgiDriver::Cga, "CGA"},
-                                    {BgiDriver::EgaVga, "EGA/VGA"},
-                                    {BgiDriver::Herc, "Herc"},
-                                    {BgiDriver::Att, "AT&T"},
-                                    {BgiDriver::Pc3270, "PC 3270"}};
+constexpr DriverEntry kDrivers[] = {{BgiDriver::kCga, "CGA"},
+                                    {BgiDriver::kEgaVga, "EGA/VGA"},
+                                    {BgiDriver::kHerc, "Herc"},
+                                    {BgiDriver::kAtt, "AT&T"},
+                                    {BgiDriver::kPc3270, "PC 3270"}};
 
 constexpr int16_t kTitleColumn = 20;
 
@@ -71,10 +71,10 @@ void MeasureScreen() {
   PictureRight = g.right;
   PictureTop = g.top;
   PictureBottom = g.bottom;
-  PictureCentreX = g.centre_x;
-  PictureCentreY = g.centre_y;
-  PixelsPerMmX = g.pixels_per_mm_x;
-  PixelsPerMmY = g.pixels_per_mm_y;
+  PictureCentreX = g.centreX;
+  PictureCentreY = g.centreY;
+  PixelsPerMmX = g.pixelsPerMmX;
+  PixelsPerMmY = g.pixelsPerMmY;
 }
 
 PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_height) {
@@ -89,16 +89,11 @@ PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_heig
   g.right = static_cast<int16_t>(g.left + picture_width + 1);
   g.top = 0;
   g.bottom = static_cast<int16_t>(height + 1);
-  g.centre_x = (g.left + g.right) / 2.0L;
-  g.centre_y = (height + 1) / 2.0L;
-  g.pixels_per_mm_x = (g.right - g.left - 2) / kFilmWidthMm;
-  g.pixels_per_mm_y = (1 - height) / kFilmHeightMm;
+  g.centreX = (g.left + g.right) / 2.0L;
+  g.centreY = (height + 1) / 2.0L;
+  g.pixelsPerMmX = (g.right - g.left - 2) / kFilmWidthMm;
+  g.pixelsPerMmY = (1 - height) / kFilmHeightMm;
   return g;
-}
-
-bool ModeHasTwoPages(int16_t driver, int16_t mode) {
-  return ((driver == kVga || driver == kEga) && (mode == 0 || mode == 1)) ||
-         (driver == kHercMono && mode == 0);
 }
 
 void RegisterDrivers() {
@@ -134,7 +129,7 @@ void ChooseDriver() {
   ClrScr();
   TextColor(LightGray);
   ShowTitleScreen();
-  int16_t key = StartUp.driver_key;
+  int16_t key = StartUp.driverKey;
   if (key == 0) ReadKeyCode(key);
   if (key == '1') {
     GraphDriver = kEga;

@@ -8,14 +8,12 @@
 
 struct PictureGeometry {
   int16_t height, left, right, top, bottom;
-  Real centre_x, centre_y;
-  Real pixels_per_mm_x, pixels_per_mm_y;
+  Real centreX, centreY;
+  Real pixelsPerMmX, pixelsPerMmY;
 };
 
 // The sky picture's rectangle and film scale for a screen of the given size.
 PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_height);
-// Whether the driver's mode has two graphics pages.
-bool ModeHasTwoPages(int16_t driver, int16_t mode);
 
 // Settings at start-up: date and time from the clock, the rest from the defaults.
 void InitialSettings();

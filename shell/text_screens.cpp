@@ -6,7 +6,7 @@
 #include "screen/crt.h"
 
 // Code page 437: \xf8 degree sign, \xfe small square, \x18..\x1b the arrows up, down, right, left.
-const std::array<std::string_view, kHelpRows> HelpLines = {
+const std::array<std::string_view, kHelpRows> kHelpLines = {
     "     This program can show you all the constellations form every position on",
     "earth at any time between 9999 BC and 99999 AD. You can highlight a special",
     "constellation and ask for more information about it.",
@@ -52,7 +52,7 @@ int16_t LegendColour(int16_t row) {
 void ShowHelpScreen() {
   for (int16_t row = 1; row <= 24; ++row) {
     GotoXY(1, row);
-    Write(std::string(HelpLines[row - 1]));
+    Write(std::string(kHelpLines[row - 1]));
   }
   for (int16_t row = kFirstLegendRow; row <= kLastLegendRow; ++row) {
     GotoXY(1, row);
@@ -61,7 +61,7 @@ void ShowHelpScreen() {
   }
   TextColor(LightGray);
   GotoXY(1, 25);
-  Write(std::string(HelpLines[24]));
+  Write(std::string(kHelpLines[24]));
 }
 
 void ShowClosingScreen() {
@@ -69,9 +69,9 @@ void ShowClosingScreen() {
   TextBackground(Black);
   ClrScr();
   TextColor(LightGray);
-  for (int16_t line = 1; line <= kClosingLines; ++line) {
+  for (int16_t line = 1; line <= kClosingLineCount; ++line) {
     GotoXY(1, static_cast<int16_t>(line + 1));
-    Write(std::string(ClosingLines[line - 1]));
+    Write(std::string(kClosingLines[line - 1]));
   }
   GotoXY(1, 25);
   Write(kExitPrompt);

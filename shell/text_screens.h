@@ -5,10 +5,10 @@
 #include <string_view>
 
 constexpr int kHelpRows = 25;
-constexpr int kClosingLines = 23;  // rows 2..24 of the closing screen
+constexpr int kClosingLineCount = 23;  // rows 2..24 of the closing screen
 
-extern const std::array<std::string_view, kHelpRows> HelpLines;
-extern const std::array<std::string_view, kClosingLines> ClosingLines;
+extern const std::array<std::string_view, kHelpRows> kHelpLines;
+extern const std::array<std::string_view, kClosingLineCount> kClosingLines;
 
 void ShowHelpScreen();
 void ShowClosingScreen();

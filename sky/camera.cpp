@@ -29,7 +29,7 @@ ProjectionCamera CurrentCamera() {
 }
 
 const SkyVector& StarDirection(int i) {
-  static const std::array<SkyVector, StarCount> directions = [] {
+  static const std::array<SkyVector, StarCount> kDirections = [] {
     std::array<SkyVector, StarCount> all;
     for (int star = 1; star <= StarCount; ++star) {
       all[star - 1] =
@@ -37,5 +37,5 @@ const SkyVector& StarDirection(int i) {
     }
     return all;
   }();
-  return directions[i - 1];
+  return kDirections[i - 1];
 }

@@ -9,11 +9,11 @@
 
 constexpr int StarCount = 864;
 constexpr int ConstellationCount = 89;  // the 88 modern constellations, then Argo
-constexpr int ArgoConstellation = 89;
-constexpr int16_t BrightestMagnitude100 = -143;
-constexpr int16_t FaintestMagnitude100 = 570;
-constexpr uint8_t HighestMark = 2;
-constexpr uint8_t NoLetter = 32;  // a space: no label
+constexpr int kArgoConstellation = 89;
+constexpr int16_t kBrightestMagnitude100 = -143;
+constexpr int16_t kFaintestMagnitude100 = 570;
+constexpr uint8_t kHighestMark = 2;
+constexpr uint8_t kNoLetter = 32;  // a space: no label
 
 // One catalogue star.
 struct StarRecord {

@@ -123,7 +123,7 @@ TEST_F(AnimationTest, AutomaticStepsStopOnAKeyAfterThePictureBeingDrawn) {
 }
 
 TEST_F(AnimationTest, AutomaticStepsDwellOnEachPictureUntilAKey) {
-  StartUp.step_dwell_ms = 2500;
+  StartUp.stepDwellMs = 2500;
   Settings.StepMinutes = 10;
   backend_.Idle(2).Type("x");  // the dwell of the first picture passes; the second sees the key
   RunAutomaticSteps();
@@ -135,16 +135,16 @@ TEST_F(AnimationTest, AutomaticStepsDwellOnEachPictureUntilAKey) {
 
 TEST_F(AnimationTest, AutomaticStepsStopBeforeLeavingTheYears) {
   struct Case {
-    int32_t year, step_years, pictures, last_year;
+    int32_t year, stepYears, pictures, lastYear;
   } cases[] = {{2025, 9999, 9, 2025 + 9 * 9999}, {99999, 1, 0, 99999}, {-9990, -9, 1, -9999}};
   for (const Case& c : cases) {
     SetUp();
     Settings.Year = c.year;
-    Settings.StepYears = c.step_years;
+    Settings.StepYears = c.stepYears;
     backend_.Idle(20);
     RunAutomaticSteps();
     EXPECT_EQ(PageCounter, c.pictures) << c.year;
-    EXPECT_EQ(Settings.Year, c.last_year);
+    EXPECT_EQ(Settings.Year, c.lastYear);
     EXPECT_EQ(KeyCode, kKeyShiftTab);
   }
 }
@@ -154,7 +154,7 @@ TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
   Settings.Month = 1;
   Settings.Year = 1000;
   int real_status_seen = 0;
-  backend_.on_present = [&] {
+  backend_.onPresent = [&] {
     if (CellText(23, 74, 80) == "real   " && CellColour(74, 23) == 2) ++real_status_seen;
   };
   backend_.Idle(2).Type("x");  // 12:00:30 waits into 12:01, which is drawn; then a key
@@ -175,15 +175,15 @@ TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
 class ScriptedClock : public HeadlessBackend {
  public:
   struct Wait {
-    int timeout_ms;
-    long at_ms;
+    int timeoutMs;
+    long atMs;
     int16_t hour, minute;
   };
   explicit ScriptedClock(std::function<LocalTime(long)> reading) : reading_(std::move(reading)) {}
-  LocalTime Now() override { return reading_(elapsed_ms_); }
+  LocalTime Now() override { return reading_(elapsedMs_); }
   void WaitForInput(int timeout_ms) override {
-    waits.push_back({timeout_ms, elapsed_ms_, Settings.Hour, Settings.Minute});
-    if (timeout_ms >= 0) elapsed_ms_ += timeout_ms + kWakeLateMs;
+    waits.push_back({timeout_ms, elapsedMs_, Settings.Hour, Settings.Minute});
+    if (timeout_ms >= 0) elapsedMs_ += timeout_ms + kWakeLateMs;
     HeadlessBackend::WaitForInput(timeout_ms);
   }
   std::vector<Wait> waits;
@@ -191,7 +191,7 @@ class ScriptedClock : public HeadlessBackend {
  private:
   static constexpr int kWakeLateMs = 250;
   std::function<LocalTime(long)> reading_;
-  long elapsed_ms_ = 0;
+  long elapsedMs_ = 0;
 };
 
 // The reading ms milliseconds after the given second of 30 June 2016.
@@ -233,10 +233,10 @@ TEST(RealTimeClockTest, LeapSecondWaitsForTheNextMinute) {
   });
   RunRealTimeOn(clock, 8);
   for (const ScriptedClock::Wait& w : clock.waits) {
-    EXPECT_TRUE(w.timeout_ms >= 0 && w.timeout_ms <= 60000) << w.timeout_ms << " at " << w.at_ms;
+    EXPECT_TRUE(w.timeoutMs >= 0 && w.timeoutMs <= 60000) << w.timeoutMs << " at " << w.atMs;
   }
   ASSERT_GE(clock.waits.size(), 3u);
-  EXPECT_EQ(clock.waits[2].at_ms, 2000) << "the leap second's wait ends with it";
+  EXPECT_EQ(clock.waits[2].atMs, 2000) << "the leap second's wait ends with it";
   EXPECT_EQ(clock.waits[2].hour, 0) << "midnight drawn one second after 23:59:59";
   EXPECT_EQ(clock.waits[2].minute, 0);
   EXPECT_EQ(Settings.Day, 1);
@@ -252,12 +252,12 @@ TEST(RealTimeClockTest, ClockSetBackAnHourIsFollowed) {
   RunRealTimeOn(clock, 8);
   ASSERT_GE(clock.waits.size(), 3u);
   for (const ScriptedClock::Wait& w : clock.waits) {
-    EXPECT_TRUE(w.timeout_ms >= 1 && w.timeout_ms <= 60000) << w.timeout_ms << " at " << w.at_ms;
+    EXPECT_TRUE(w.timeoutMs >= 1 && w.timeoutMs <= 60000) << w.timeoutMs << " at " << w.atMs;
   }
   EXPECT_EQ(clock.waits[1].hour, 2) << "02:01 drawn as soon as the clock reads it";
   EXPECT_EQ(clock.waits[1].minute, 1);
   EXPECT_EQ(clock.waits[2].minute, 2) << "and the minute after it on time";
-  EXPECT_LE(clock.waits[2].at_ms - clock.waits[1].at_ms, 60000);
+  EXPECT_LE(clock.waits[2].atMs - clock.waits[1].atMs, 60000);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr long double kTwoPi = 2 * Pi;
-constexpr long double kSiderealPerSolar = SiderealDaysPerYear / SiderealYearDays;
+constexpr long double kTwoPi = 2 * kPi;
+constexpr long double kSiderealPerSolar = kSiderealDaysPerSiderealYear / kSolarDaysPerSiderealYear;
 
 // Compares in extended precision (EXPECT_NEAR would round to double).
 testing::AssertionResult Near(long double actual, long double expected, long double tolerance) {
@@ -175,8 +175,8 @@ TEST(SiderealDaysTest, DaysSinceTheReferenceDate) {
 TEST(EarthAngleTest, OneTurnPerSiderealDay) {
   EXPECT_EQ(EarthAngleOf(0), 0);
   const long double noon = EarthAngleOf(0.5L * kSiderealPerSolar);
-  EXPECT_GT(noon, Pi);
-  EXPECT_TRUE(Near(noon - Pi, 0.5L * (kSiderealPerSolar - 1) * kTwoPi, 1e-15));
+  EXPECT_GT(noon, kPi);
+  EXPECT_TRUE(Near(noon - kPi, 0.5L * (kSiderealPerSolar - 1) * kTwoPi, 1e-15));
 }
 
 TEST(EarthAngleTest, NegativeBeforeTheReferenceDate) {
@@ -204,8 +204,8 @@ TEST(VectorTest, EquatorialDirections) {
     SkyVector expected;
   };
   const Case cases[] = {
-      {0, 0, {0, 1, 0}},   {0, 18, {1, 0, 0}},        {0, 6, {-1, 0, 0}},
-      {0, 12, {0, -1, 0}}, {Pi / 2, 7.3L, {0, 0, 1}}, {-Pi / 2, 3, {0, 0, -1}},
+      {0, 0, {0, 1, 0}},   {0, 18, {1, 0, 0}},         {0, 6, {-1, 0, 0}},
+      {0, 12, {0, -1, 0}}, {kPi / 2, 7.3L, {0, 0, 1}}, {-kPi / 2, 3, {0, 0, -1}},
   };
   for (const Case& c : cases) {
     ExpectVectorNear(EquatorialVector(c.dec, c.raHours), c.expected, 1e-15);
@@ -216,14 +216,14 @@ TEST(VectorTest, ToolkitIsRightHanded) {
   const SkyVector x{1, 0, 0};
   const SkyVector y{0, 1, 0};
   ExpectVectorNear(Cross(x, y), {0, 0, 1}, 0);
-  ExpectVectorNear(Rotate(x, y, Pi / 2), y, 1e-15);
+  ExpectVectorNear(Rotate(x, y, kPi / 2), y, 1e-15);
   ExpectVectorNear(RotateDeg(x, y, 30), {std::sqrt(3.0L) / 2, 0.5L, 0}, 1e-12);
-  EXPECT_TRUE(Near(DegToRad(180), Pi, 1e-18));
+  EXPECT_TRUE(Near(DegToRad(180), kPi, 1e-18));
 }
 
 TEST(VectorTest, ArcCosClampsItsEnds) {
-  const long double storedHalfPi = Real(Pi / 2);
-  const long double storedPi = Real(Pi);
+  const long double stored_half_pi = Real(kPi / 2);
+  const long double stored_pi = Real(kPi);
   struct Case {
     long double x;
     long double expected;
@@ -232,26 +232,26 @@ TEST(VectorTest, ArcCosClampsItsEnds) {
   const Case cases[] = {
       {1, 0, 0},
       {1.0000001L, 0, 0},
-      {0, storedHalfPi, 0},  // the stored real, not the extended pi/2
-      {-1, storedPi, 0},
-      {-1.0000001L, storedPi, 0},
-      {0.5L, Pi / 3, 1e-18},
-      {-0.5L, 2 * Pi / 3, 1e-18},
-      {1e-30L, Pi / 2, 1e-18},
-      {-1e-30L, Pi / 2, 1e-18},
+      {0, stored_half_pi, 0},  // the stored real, not the extended pi/2
+      {-1, stored_pi, 0},
+      {-1.0000001L, stored_pi, 0},
+      {0.5L, kPi / 3, 1e-18},
+      {-0.5L, 2 * kPi / 3, 1e-18},
+      {1e-30L, kPi / 2, 1e-18},
+      {-1e-30L, kPi / 2, 1e-18},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Near(ArcCos(c.x), c.expected, c.tolerance)) << c.x;
   }
-  EXPECT_NE(storedHalfPi, Pi / 2);
+  EXPECT_NE(stored_half_pi, kPi / 2);
 }
 
 TEST(VectorTest, OppositeDirectionsArePiApart) {
   const SkyVector pole{0, 0, 1};
-  EXPECT_EQ(AngleBetween(pole, Negated(pole)), static_cast<long double>(Real(Pi)));
+  EXPECT_EQ(AngleBetween(pole, Negated(pole)), static_cast<long double>(Real(kPi)));
   // Rounded components leave the scalar product a little above -1.
   const SkyVector v = EquatorialVector(DegToRad(-16.7L), 6.75L);
-  EXPECT_TRUE(Near(AngleBetween(v, Negated(v)), Pi, 2e-6));
+  EXPECT_TRUE(Near(AngleBetween(v, Negated(v)), kPi, 2e-6));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,9 +307,9 @@ TEST(FramesTest, HorizonFrameIsOrthogonal) {
       kStartUp, {-33, 15, 7, 1650, 4, 30, 0, 0}, {70, 29, 2, -3000, 23, 59, 90, 10}};
   for (const Observer& o : observers) {
     ObserveFrom(o);
-    EXPECT_NEAR(AngleBetween(EastPoint, NorthPoint), Pi / 2, 1e-11);
-    EXPECT_NEAR(AngleBetween(EastPoint, Zenith), Pi / 2, 1e-11);
-    EXPECT_NEAR(AngleBetween(NorthPoint, Zenith), Pi / 2, 1e-11);
+    EXPECT_NEAR(AngleBetween(EastPoint, NorthPoint), kPi / 2, 1e-11);
+    EXPECT_NEAR(AngleBetween(EastPoint, Zenith), kPi / 2, 1e-11);
+    EXPECT_NEAR(AngleBetween(NorthPoint, Zenith), kPi / 2, 1e-11);
     // The pole of the date stands at the latitude's altitude above the north point.
     SkyVector pole{0, 0, 1};
     Precess(DaysBetween(o.day, o.month, o.year, 23, 9, 1999), pole);
@@ -320,8 +320,8 @@ TEST(FramesTest, HorizonFrameIsOrthogonal) {
 
 TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
   ObserveFrom(kStartUp);
-  EXPECT_NEAR(AngleBetween(ViewAxis, Zenith), Pi / 4, 1e-11);
-  EXPECT_NEAR(AngleBetween(ViewAxis, ViewHorizontal), Pi / 4, 1e-11);
+  EXPECT_NEAR(AngleBetween(ViewAxis, Zenith), kPi / 4, 1e-11);
+  EXPECT_NEAR(AngleBetween(ViewAxis, ViewHorizontal), kPi / 4, 1e-11);
   ExpectVectorNear(ViewHorizontal, Negated(NorthPoint), 1e-11);
 }
 
@@ -331,10 +331,10 @@ TEST(FramesTest, StartUpViewIs45DegreesAboveSouth) {
 constexpr int16_t kSentinel = 12345;  // a pixel no projection produces here
 
 // The 640 x 480 picture with the given lens, for the given frames.
-ProjectionCamera VgaCamera(SkyVector viewHorizontal, SkyVector zenith, SkyVector viewAxis,
-                           long double viewHeightRad, bool linear, long double focus) {
-  return PrepareCamera({viewHorizontal, zenith, viewAxis, linear, 319.5L, 210.5L, 629.0L / 36,
-                        -419.0L / 24, 4, 635, 0, 421, focus, viewHeightRad});
+ProjectionCamera VgaCamera(SkyVector view_horizontal, SkyVector zenith, SkyVector view_axis,
+                           long double view_height_rad, bool linear, long double focus) {
+  return PrepareCamera({view_horizontal, zenith, view_axis, linear, 319.5L, 210.5L, 629.0L / 36,
+                        -419.0L / 24, 4, 635, 0, 421, focus, view_height_rad});
 }
 
 // The camera of the current frame globals.
@@ -418,11 +418,11 @@ TEST(ProjectTest, BelowTheHorizonOnlyWhenAllowed) {
   EXPECT_EQ(ProjectedY, kSentinel);
   Project(camera, below, true);
   EXPECT_TRUE(ProjectedVisible);
-  const long double rowsBelow = 419.0L / 24 * 12 * std::tan(DegToRad(1));
-  EXPECT_NEAR(ProjectedY, 210.5L + rowsBelow, 1);
+  const long double rows_below = 419.0L / 24 * 12 * std::tan(DegToRad(1));
+  EXPECT_NEAR(ProjectedY, 210.5L + rows_below, 1);
   Project(camera, RotateDeg(ViewHorizontal, Zenith, 1), false);
   EXPECT_TRUE(ProjectedVisible);
-  EXPECT_NEAR(ProjectedY, 210.5L - rowsBelow, 1);
+  EXPECT_NEAR(ProjectedY, 210.5L - rows_below, 1);
 }
 
 TEST(ProjectTest, FrameLinesAreOutsideThePicture) {
@@ -439,10 +439,10 @@ TEST(ProjectTest, FrameLinesAreOutsideThePicture) {
   const ProjectionCamera camera = AxisCamera(true, focus);
   for (const Case& c : cases) {
     // The direction whose linear image is the centre of pixel (x, y).
-    const long double rightMm = (c.x - 319.5L) / (629.0L / 36);
-    const long double upMm = (c.y - 210.5L) / (-419.0L / 24);
-    const long double length = std::sqrt(rightMm * rightMm + upMm * upMm + focus * focus);
-    Project(camera, {rightMm / length, focus / length, upMm / length}, true);
+    const long double right_mm = (c.x - 319.5L) / (629.0L / 36);
+    const long double up_mm = (c.y - 210.5L) / (-419.0L / 24);
+    const long double length = std::sqrt(right_mm * right_mm + up_mm * up_mm + focus * focus);
+    Project(camera, {right_mm / length, focus / length, up_mm / length}, true);
     EXPECT_EQ(ProjectedX, c.x);
     EXPECT_EQ(ProjectedY, c.y);
     EXPECT_EQ(ProjectedVisible, c.visible) << c.x << "," << c.y;
@@ -488,8 +488,8 @@ TEST(ProjectTest, NegativeFocusMirrorsThePictureThroughItsCentre) {
 
 TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
   ObserveFrom({52, 1, 1, 2000, 22, 0, 0, 0});  // north, at the horizon
-  const SkyVector northEast = RotateDeg(RotateDeg(ViewHorizontal, EastPoint, 20), Zenith, 5);
-  Project(DrawingCamera(true, 12), northEast, false);
+  const SkyVector north_east = RotateDeg(RotateDeg(ViewHorizontal, EastPoint, 20), Zenith, 5);
+  Project(DrawingCamera(true, 12), north_east, false);
   EXPECT_TRUE(ProjectedVisible);
   EXPECT_GT(ProjectedX, 320);
   EXPECT_LT(ProjectedY, 210);
@@ -507,18 +507,18 @@ TEST(ProjectTest, EastIsRightLookingNorthAndLeftLookingUp) {
 }
 
 TEST(ProjectTest, LinearHorizonIsARowOfPixels) {
-  const long double viewDirection = 135;
-  ObserveFrom({52, 1, 1, 2000, 22, 0, viewDirection, 15});
+  const long double view_direction = 135;
+  ObserveFrom({52, 1, 1, 2000, 22, 0, view_direction, 15});
   const ProjectionCamera camera = DrawingCamera(true, 12);
   Project(camera, ViewHorizontal, true);
   ASSERT_TRUE(ProjectedVisible);
-  const int16_t horizonRow = ProjectedY;
-  EXPECT_EQ(horizonRow, static_cast<int16_t>(
-                            std::nearbyint(210.5L + 419.0L / 24 * 12 * std::tan(DegToRad(15)))));
+  const int16_t horizon_row = ProjectedY;
+  EXPECT_EQ(horizon_row, static_cast<int16_t>(
+                             std::nearbyint(210.5L + 419.0L / 24 * 12 * std::tan(DegToRad(15)))));
   for (long double azimuth : {-30.0L, -10.0L, 10.0L, 30.0L}) {
-    Project(camera, RotateDeg(NorthPoint, EastPoint, viewDirection + azimuth), true);
+    Project(camera, RotateDeg(NorthPoint, EastPoint, view_direction + azimuth), true);
     EXPECT_TRUE(ProjectedVisible);
-    EXPECT_NEAR(ProjectedY, horizonRow, 1) << azimuth;
+    EXPECT_NEAR(ProjectedY, horizon_row, 1) << azimuth;
     EXPECT_EQ(ProjectedX > 320, azimuth > 0) << azimuth;
   }
 }
@@ -577,16 +577,16 @@ TEST(SunTest, EclipticCircleOfTheSun) {
   // Its pole is the pole of the precession.
   ExpectVectorNear(Cross(AutumnPoint(), WinterPoint()), EclipticPole(), 1e-12);
   ExpectVectorNear(SunVector(0), AutumnPoint(), 1e-15);
-  ExpectVectorNear(SunVector(SiderealDaysPerYear / 4), WinterPoint(), 1e-11);
+  ExpectVectorNear(SunVector(kSiderealDaysPerSiderealYear / 4), WinterPoint(), 1e-11);
 }
 
 TEST(SunTest, WinterSolsticeAbout91DaysLater) {
   Settings.Year = 1999;
-  long double raHours = 0;
-  long double decDegrees = 0;
-  ToEquatorial(SunVector(SiderealDays(12, 23, 0, 0)), raHours, decDegrees);
-  EXPECT_NEAR(raHours, 18, 0.05L);
-  EXPECT_NEAR(decDegrees, -Obliquity, 0.01L);
+  long double ra_hours = 0;
+  long double dec_degrees = 0;
+  ToEquatorial(SunVector(SiderealDays(12, 23, 0, 0)), ra_hours, dec_degrees);
+  EXPECT_NEAR(ra_hours, 18, 0.05L);
+  EXPECT_NEAR(dec_degrees, -Obliquity, 0.01L);
 }
 
 class PlanetTest : public ::testing::Test {
@@ -634,10 +634,10 @@ TEST_F(PlanetTest, TableHoldsTheSlots) {
 
 TEST_F(PlanetTest, ElementsAgreeWithKeplersThirdLaw) {
   for (const PlanetElementsRow& planet : PlanetElements) {
-    EXPECT_EQ(planet.model == OrbitModel::Inner, planet.orbitRatio < 1) << planet.letter;
-    const long double orbitYears = std::pow(static_cast<long double>(planet.orbitRatio), 1.5L);
-    const long double synodicYears = 1 / std::fabs(1 - 1 / orbitYears);
-    EXPECT_NEAR(planet.synodicPeriodDays / (synodicYears * SiderealYearDays), 1, 0.005)
+    EXPECT_EQ(planet.model == OrbitModel::kInner, planet.orbitRatio < 1) << planet.letter;
+    const long double orbit_years = std::pow(static_cast<long double>(planet.orbitRatio), 1.5L);
+    const long double synodic_years = 1 / std::fabs(1 - 1 / orbit_years);
+    EXPECT_NEAR(planet.synodicPeriodDays / (synodic_years * kSolarDaysPerSiderealYear), 1, 0.005)
         << planet.letter;
   }
 }
@@ -656,8 +656,8 @@ TEST_F(PlanetTest, InLineWithTheSunOnTheReferenceDate) {
 
 TEST_F(PlanetTest, HalfASynodicPeriodLater) {
   for (const PlanetElementsRow& planet : PlanetElements) {
-    const long double expected = planet.model == OrbitModel::Outer ? Pi : 0;
-    EXPECT_TRUE(Near(Elongation(planet, Pi), expected, 1e-15)) << planet.letter;
+    const long double expected = planet.model == OrbitModel::kOuter ? kPi : 0;
+    EXPECT_TRUE(Near(Elongation(planet, kPi), expected, 1e-15)) << planet.letter;
   }
   // Jupiter, 20 January 1985 + 199.44 days: opposite the sun.
   ASSERT_EQ(DaysBetween(7, 8, 1985, 20, 1, 1985), 199);
@@ -672,9 +672,9 @@ TEST_F(PlanetTest, OuterElongationWithoutDivisionByZero) {
     long double expected;
   };
   const Case cases[] = {
-      {0, 1.523L, Pi / 2},       {0, -1.523L, -Pi / 2}, {0, 0, -Pi / 2},
-      {1e-30L, 1, Pi / 2},       {-1e-30L, 1, Pi / 2},  {1e-30L, -1, -Pi / 2},
-      {-1e-30L, -1, 3 * Pi / 2}, {-1, 0, Pi},           {1, 1, Pi / 4},
+      {0, 1.523L, kPi / 2},       {0, -1.523L, -kPi / 2}, {0, 0, -kPi / 2},
+      {1e-30L, 1, kPi / 2},       {-1e-30L, 1, kPi / 2},  {1e-30L, -1, -kPi / 2},
+      {-1e-30L, -1, 3 * kPi / 2}, {-1, 0, kPi},           {1, 1, kPi / 4},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Near(OuterElongation(c.q, c.s), c.expected, 1e-18)) << c.q << "," << c.s;
@@ -683,8 +683,8 @@ TEST_F(PlanetTest, OuterElongationWithoutDivisionByZero) {
   const PlanetElementsRow& mars = Planet('r');
   const long double M = std::acos(-1 / static_cast<long double>(mars.orbitRatio));
   // q is a rounding error away from 0, on either side: compare directions.
-  EXPECT_TRUE(Near(std::remainder(Elongation(mars, M) - Pi / 2, kTwoPi), 0, 1e-9));
-  EXPECT_TRUE(Near(std::remainder(Elongation(mars, -M) + Pi / 2, kTwoPi), 0, 1e-9));
+  EXPECT_TRUE(Near(std::remainder(Elongation(mars, M) - kPi / 2, kTwoPi), 0, 1e-9));
+  EXPECT_TRUE(Near(std::remainder(Elongation(mars, -M) + kPi / 2, kTwoPi), 0, 1e-9));
 }
 
 TEST_F(PlanetTest, GreatestElongationsOfTheInnerPlanets) {

@@ -24,7 +24,7 @@ void RunToCommandLoop(const StartOptions& options, const std::function<void()>& 
   HeadlessBackend backend;
   backend.SetClock(2025, 6, 21, 12, 30);
   bool checked = false;
-  if (options.driver_key == 0) backend.Type("2");
+  if (options.driverKey == 0) backend.Type("2");
   backend.Type(" ").Then([&] {
     check();
     checked = true;
@@ -114,11 +114,11 @@ TEST(CommandLineTest, SettingsAsIfTypedIntoThePanel) {
 TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::kHelp);
   EXPECT_EQ(ParseCommandLine({"--latitude", "5", "--version"}).action, CommandLine::kVersion);
-  EXPECT_EQ(ParseCommandLine({"--step-ms", "250"}).start.step_dwell_ms, 250);
+  EXPECT_EQ(ParseCommandLine({"--step-ms", "250"}).start.stepDwellMs, 250);
   const CommandLine render = ParseCommandLine({"--render", "sky.png", "--scale=3"});
   EXPECT_EQ(render.action, CommandLine::kRender);
-  EXPECT_EQ(render.render_path, "sky.png");
-  EXPECT_EQ(render.render_scale, 3);
+  EXPECT_EQ(render.renderPath, "sky.png");
+  EXPECT_EQ(render.renderScale, 3);
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
 }
 

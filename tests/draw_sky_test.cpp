@@ -140,50 +140,49 @@ class DrawSkyTest : public ::testing::Test {
 
 TEST(StarClassTest, MagnitudeBoundaries) {
   const struct {
-    int16_t magnitude100, star_class;
+    int16_t magnitude100, starClass;
   } cases[] = {{-32768, 15}, {-143, 15}, {99, 15}, {100, 5}, {279, 5}, {280, 7},  {399, 7},
                {400, 4},     {499, 4},   {500, 8}, {599, 8}, {600, 0}, {32767, 0}};
-  for (const auto& c : cases)
-    EXPECT_EQ(StarClassOf(c.magnitude100), c.star_class) << c.magnitude100;
+  for (const auto& c : cases) EXPECT_EQ(StarClassOf(c.magnitude100), c.starClass) << c.magnitude100;
 }
 
 TEST_F(DrawSkyTest, StarAndPlanetShapes) {
   Start(9, 2);
   const struct {
-    int16_t star_class;
+    int16_t starClass;
     bool block;
     uint8_t colour;  // 0: nothing drawn
   } cases[] = {{15, true, 15}, {5, true, 5},  {7, false, 15},
                {4, false, 7},  {8, false, 4}, {14, true, 14},
                {1, false, 14}, {6, false, 1}, {StarClassOf(600), false, 0},
                {3, false, 0}};
-  constexpr int16_t x = 100;
-  constexpr int16_t y = 50;
+  constexpr int16_t kX = 100;
+  constexpr int16_t kY = 50;
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "class " << c.star_class);
+    SCOPED_TRACE(testing::Message() << "class " << c.starClass);
     ClearDevice();
-    DrawStar(x, y, c.star_class);
+    DrawStar(kX, kY, c.starClass);
     for (int dy = -1; dy <= 2; ++dy) {
       for (int dx = -1; dx <= 2; ++dx) {
         const bool covered =
             (dx == 0 && dy == 0) || (c.block && dx >= 0 && dx <= 1 && dy >= 0 && dy <= 1);
-        EXPECT_EQ(VisiblePixel(x + dx, y + dy), covered ? c.colour : 0) << dx << ", " << dy;
+        EXPECT_EQ(VisiblePixel(kX + dx, kY + dy), covered ? c.colour : 0) << dx << ", " << dy;
       }
     }
   }
   ClearDevice();
-  DrawPlanet(x, y, 13);
+  DrawPlanet(kX, kY, 13);
   for (int dy = -1; dy <= 2; ++dy) {
     for (int dx = -1; dx <= 2; ++dx) {
       const bool covered = dx >= 0 && dx <= 1 && dy >= 0 && dy <= 1;
-      EXPECT_EQ(VisiblePixel(x + dx, y + dy), covered ? 13 : 0) << dx << ", " << dy;
+      EXPECT_EQ(VisiblePixel(kX + dx, kY + dy), covered ? 13 : 0) << dx << ", " << dy;
     }
   }
 }
 
 // How the five brightness classes look on the picture.
 struct Look {
-  int16_t star_class;
+  int16_t starClass;
   bool block;  // 2 x 2 pixels, else one pixel
   uint8_t colour;
 };
@@ -226,7 +225,7 @@ TEST_F(DrawSkyTest, StarsLandOnTheirProjectedPixels) {
       if (!apart || (horizon_row >= 0 && p.y + 1 >= horizon_row)) continue;
       const int16_t star_class = StarClassOf(StarCatalogue[visible_star[k]].magnitude100);
       const auto look = std::find_if(std::begin(kLooks), std::end(kLooks),
-                                     [&](const Look& l) { return l.star_class == star_class; });
+                                     [&](const Look& l) { return l.starClass == star_class; });
       ASSERT_NE(look, std::end(kLooks)) << "catalogue star of class " << star_class;
       const bool block = look->block;
       const uint8_t colour = look->colour;
@@ -415,7 +414,7 @@ TEST_F(DrawSkyTest, SunDisc) {
 TEST_F(DrawSkyTest, SunAtSunset) {
   const struct {
     int16_t minute;
-    long double below_horizon;  // degrees, of the sun's centre
+    long double belowHorizon;  // degrees, of the sun's centre
     bool linear;
     int rows;  // rows of the disc shown, 0 for none
   } cases[] = {{48, -0.276L, false, 11}, {52, 0.197L, false, 11}, {54, 0.435L, false, 11},
@@ -430,7 +429,7 @@ TEST_F(DrawSkyTest, SunAtSunset) {
     Box disc;
     for (const Pixel& p : AddedPixels(false, true)) disc.Add(p.x, p.y);
     EXPECT_EQ(disc.count == 0 ? 0 : disc.Height(), c.rows);
-    EXPECT_NEAR(DegreesBetween(Zenith, SunVector(SiderealDayCount)) - 90, c.below_horizon, 0.001);
+    EXPECT_NEAR(DegreesBetween(Zenith, SunVector(SiderealDayCount)) - 90, c.belowHorizon, 0.001);
   }
 }
 
@@ -449,7 +448,7 @@ TEST_F(DrawSkyTest, OnePageClearsAboveThePanel) {
   WriteStatus("drawing", kGreen);
   const Page panel = VisibleRows(PanelTop(), ScreenHeight - 1);
   DrawSky();
-  EXPECT_EQ(Video.visual_page, 0);
+  EXPECT_EQ(Video.visualPage, 0);
   EXPECT_EQ(PageCounter, 0);
   int left_over = 0;
   for (int y = 0; y < PanelTop(); ++y) {
@@ -493,7 +492,7 @@ TEST_F(DrawSkyTest, TwoPagesShowOnlyFinishedPictures) {
   Start(3, 1);
   const int picture_last_row = PictureBottom;
   std::vector<Page> shown;
-  backend_.on_present = [&] {
+  backend_.onPresent = [&] {
     shown.push_back(VisibleRows(0, picture_last_row));
     EXPECT_EQ(CellText(24, 1, 80), PanelRow24);
     EXPECT_EQ(CellColour(1, 24), 7);
@@ -503,18 +502,18 @@ TEST_F(DrawSkyTest, TwoPagesShowOnlyFinishedPictures) {
   Page before = VisibleRows(0, picture_last_row);
   const struct {
     int16_t hour;
-    int visual_page;
-    int32_t page_counter;
+    int visualPage;
+    int32_t pageCounter;
   } drawings[] = {{22, 1, 1}, {23, 0, 2}, {0, 1, 3}};
   for (const auto& d : drawings) {
-    SCOPED_TRACE(testing::Message() << "drawing " << d.page_counter);
+    SCOPED_TRACE(testing::Message() << "drawing " << d.pageCounter);
     Time(d.hour, 0);
     shown.clear();
     DrawSky();
     ShowScreen();  // as at the key wait that follows every drawing
-    EXPECT_EQ(Video.visual_page, d.visual_page);
-    EXPECT_EQ(Video.active_page, d.visual_page) << "the cursor and panel go to the shown page";
-    EXPECT_EQ(PageCounter, d.page_counter);
+    EXPECT_EQ(Video.visualPage, d.visualPage);
+    EXPECT_EQ(Video.activePage, d.visualPage) << "the cursor and panel go to the shown page";
+    EXPECT_EQ(PageCounter, d.pageCounter);
     const Page finished = VisibleRows(0, picture_last_row);
     EXPECT_FALSE(finished == before);
     ASSERT_FALSE(shown.empty());

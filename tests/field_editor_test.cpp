@@ -40,7 +40,7 @@ struct Key {
   const char* name;
   uint8_t code;  // character, or scan code when extended
   bool extended;
-  int16_t key_code;
+  int16_t keyCode;
 };
 
 void Press(HeadlessBackend& backend, const Key& key) {
@@ -108,7 +108,7 @@ TEST(PanelFields, StartUpPanelShowsTheInitialSettings) {
     const uint8_t fields = paging ? kFullFieldCount : kReducedFieldCount;
     for (uint8_t field = 0; field < fields; ++field) {
       SCOPED_TRACE(static_cast<int>(field));
-      const PanelField& f = PanelFields[field];
+      const PanelField& f = kPanelFields[field];
       const std::string& row = RowString(f.row);
       const std::string text = row.substr(static_cast<size_t>(f.first - 1), FieldWidth(f));
       EXPECT_EQ(ShownText(f), text);
@@ -162,7 +162,7 @@ TEST(FieldHandlers, EachFieldEditsItsCellsAndStoresItsValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.number));
     PanelScreen screen(true);
-    const PanelField& cells = PanelFields[c.number];
+    const PanelField& cells = kPanelFields[c.number];
     std::string expected_row = RowString(cells.row);
     expected_row.replace(cells.first - 1, cells.last - cells.first + 1, c.shown);
     screen.backend.Then([&] { EXPECT_EQ(FieldColour(cells), kGreen); }).Type(c.typed).Type("D");
@@ -209,19 +209,19 @@ TEST(FieldHandlers, LatitudeKeysGiveTheStoredValue) {
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Latitude, c.stored);
     EXPECT_EQ(PanelRow23.substr(10, 3), c.shown);
-    EXPECT_EQ(ShownText(PanelFields[0]), c.shown);
-    EXPECT_EQ(screen.backend.bell_count, 0);
+    EXPECT_EQ(ShownText(kPanelFields[0]), c.shown);
+    EXPECT_EQ(screen.backend.bellCount, 0);
   }
 }
 
 TEST(FieldHandlers, EscShowsTheEntryTextAgainAndEditingGoesOn) {
   PanelScreen screen(false);
   screen.backend.Type("98")
-      .Then([] { EXPECT_EQ(ShownText(PanelFields[0]), "98 "); })
+      .Then([] { EXPECT_EQ(ShownText(kPanelFields[0]), "98 "); })
       .Type("\x1b")
       .Then([] {
-        EXPECT_EQ(ShownText(PanelFields[0]), "52 ");
-        EXPECT_EQ(FieldColour(PanelFields[0]), kGreen);
+        EXPECT_EQ(ShownText(kPanelFields[0]), "52 ");
+        EXPECT_EQ(FieldColour(kPanelFields[0]), kGreen);
       })
       .Type("\t");
   EditLatitude(kDefaultColour);
@@ -232,7 +232,7 @@ TEST(FieldHandlers, DayMonthHourMinuteWrapAndShowTwoDigits) {
   struct Case {
     FieldHandler handler;
     int16_t SettingsRecord::*stored;
-    int first_column;
+    int firstColumn;
     const char* typed;
     int16_t expected;
     const char* shown;
@@ -256,13 +256,13 @@ TEST(FieldHandlers, DayMonthHourMinuteWrapAndShowTwoDigits) {
       {EditMinute, &SettingsRecord::Minute, 49, "99", 39, "39"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.first_column) + " " + c.typed);
+    SCOPED_TRACE(std::to_string(c.firstColumn) + " " + c.typed);
     PanelScreen screen(false);
     screen.backend.Type(c.typed).Type("\t");
     c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.stored, c.expected);
-    EXPECT_EQ(PanelRow23.substr(c.first_column - 1, 2), c.shown);
-    EXPECT_EQ(CellText(23, c.first_column, c.first_column + 1), c.shown);
+    EXPECT_EQ(PanelRow23.substr(c.firstColumn - 1, 2), c.shown);
+    EXPECT_EQ(CellText(23, c.firstColumn, c.firstColumn + 1), c.shown);
   }
 }
 
@@ -284,7 +284,7 @@ TEST(FieldHandlers, YearKeepsTheTypedText) {
     EditYear(kDefaultColour);
     EXPECT_EQ(Settings.Year, c.stored);
     EXPECT_EQ(PanelRow23.substr(32, 5), c.shown);
-    EXPECT_EQ(ShownText(PanelFields[3]), c.shown);
+    EXPECT_EQ(ShownText(kPanelFields[3]), c.shown);
   }
 }
 
@@ -301,14 +301,14 @@ TEST(FieldHandlers, TextThatDoesNotParseRingsAndStaysActive) {
     PanelScreen screen(false);
     HeadlessBackend& b = screen.backend;
     b.Type(c.typed).Type("\tF").Extended(kScanF1).Then([&] {
-      EXPECT_EQ(b.bell_count, 3);
-      EXPECT_EQ(ShownText(PanelFields[3]), c.shown);
-      EXPECT_EQ(FieldColour(PanelFields[3]), kGreen);
+      EXPECT_EQ(b.bellCount, 3);
+      EXPECT_EQ(ShownText(kPanelFields[3]), c.shown);
+      EXPECT_EQ(FieldColour(kPanelFields[3]), kGreen);
       EXPECT_EQ(Settings.Year, 2000);
     });
     b.Type("\x1b\t");
     EditYear(kDefaultColour);
-    EXPECT_EQ(b.bell_count, 3);
+    EXPECT_EQ(b.bellCount, 3);
     EXPECT_EQ(KeyCode, 9);
     EXPECT_EQ(Settings.Year, 2000);
     EXPECT_EQ(PanelRow23.substr(32, 5), "2000 ");
@@ -322,7 +322,7 @@ TEST(FieldHandlers, NumberFieldEndsOnEveryCommandKeyWhenItParses) {
     screen.backend.Type("4");
     Press(screen.backend, key);
     EditLatitude(kDefaultColour);
-    EXPECT_EQ(KeyCode, key.key_code);
+    EXPECT_EQ(KeyCode, key.keyCode);
     EXPECT_EQ(Settings.Latitude, 42);
   }
 }
@@ -334,7 +334,7 @@ TEST(FieldHandlers, YesNoFieldEndsOnEveryCommandKey) {
     screen.backend.Type("n");
     Press(screen.backend, key);
     EditSun(kDefaultColour);
-    EXPECT_EQ(KeyCode, key.key_code);
+    EXPECT_EQ(KeyCode, key.keyCode);
     EXPECT_FALSE(Settings.ShowSun);
   }
 }
@@ -376,7 +376,7 @@ TEST(FieldHandlers, YesNoLettersAreShownAsCapitals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + " " + c.keys);
     PanelScreen screen(true);
-    const PanelField& cells = PanelFields[c.number];
+    const PanelField& cells = kPanelFields[c.number];
     screen.backend.Type(c.keys);
     c.handler(kDefaultColour);
     EXPECT_EQ(Settings.*c.flag, c.stored);
@@ -415,7 +415,7 @@ TEST(FieldNavigation, MovesWrapWithinTheFieldSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.paging) + " " + std::to_string(c.from));
     PanelScreen screen(c.paging);
-    const PanelField& cells = PanelFields[c.to];
+    const PanelField& cells = kPanelFields[c.to];
     screen.backend.Then([&] { EXPECT_EQ(FieldColour(cells), kGreen); }).Type("\t");
     CurrentField = c.from;
     KeyCode = 9;
@@ -445,7 +445,7 @@ TEST(FieldNavigation, FieldIsRedrawnInTheColourCurrentBeforeTheMove) {
     screen.backend.Type("\t");
     CurrentField = from;
     NextFieldReduced(CurrentField, KeyCode);
-    EXPECT_EQ(FieldColour(PanelFields[from + 1]), kYellow);
+    EXPECT_EQ(FieldColour(kPanelFields[from + 1]), kYellow);
   }
 }
 

@@ -71,7 +71,7 @@ std::string Differences(const Page& expected, const Page& actual) {
 bool GlyphMatches(int x, int y, uint8_t character, uint8_t colour) {
   for (int row = 0; row < 8; ++row) {
     for (int column = 0; column < 8; ++column) {
-      const bool set = (Font8x8[character][row] & (0x80 >> column)) != 0;
+      const bool set = (kFont8x8[character][row] & (0x80 >> column)) != 0;
       if (set != (VisiblePixel(x + column, y + row) == colour)) return false;
     }
   }
@@ -155,7 +155,7 @@ struct TableStar {
 TEST_F(HighlightTest, NearestStarOnTheReferenceScale) {
   struct Case {
     const char* what;
-    int16_t driver, mode, cursor_x, cursor_y;
+    int16_t driver, mode, cursorX, cursorY;
     std::vector<TableStar> stars;  // all other entries invisible
     int16_t chosen;
   } cases[] = {
@@ -176,7 +176,7 @@ TEST_F(HighlightTest, NearestStarOnTheReferenceScale) {
       ScreenStarTable[i] = {InvisibleMark, InvisibleMark, StarCatalogue[i].constellation};
     }
     for (const TableStar& s : c.stars) ScreenStarTable[s.index] = {s.x, s.y, s.constellation};
-    EXPECT_EQ(NearestConstellation(c.cursor_x, c.cursor_y), c.chosen);
+    EXPECT_EQ(NearestConstellation(c.cursorX, c.cursorY), c.chosen);
   }
   StartBlank(9, 2);
   EXPECT_EQ(NearestConstellation(317, 208), 0) << "before the first drawing";
@@ -185,7 +185,7 @@ TEST_F(HighlightTest, NearestStarOnTheReferenceScale) {
 TEST_F(HighlightTest, ArgoIsNeverChosen) {
   StartDrawn(9, 2);
   int argo_stars = 0;
-  for (int i = FirstStarOf(ArgoConstellation); i <= StarCount; ++i) {
+  for (int i = FirstStarOf(kArgoConstellation); i <= StarCount; ++i) {
     if (!Visible(i)) continue;
     ++argo_stars;
     const auto x = static_cast<int16_t>(ScreenStarTable[i].screenX - 3);
@@ -201,14 +201,14 @@ TEST_F(HighlightTest, ArgoIsNeverChosen) {
 
 TEST_F(HighlightTest, HighlightedPixelsByClassThenTheNormalStars) {
   struct Look {
-    int16_t below_magnitude100;
+    int16_t belowMagnitude100;
     bool block;
     uint8_t colour;
   };
   const Look looks[] = {{280, true, 14}, {500, false, 14}, {600, false, 1}};
   struct Case {
     int16_t driver, mode;
-    long double view_direction;
+    long double viewDirection;
     int constellation;  // together the two show every class of the catalogue
   } cases[] = {{9, 2, 180, kOrion}, {9, 2, 90, kSextans}, {1, 4, 180, kOrion}};
   int stars_per_look[3] = {};
@@ -216,7 +216,7 @@ TEST_F(HighlightTest, HighlightedPixelsByClassThenTheNormalStars) {
     SCOPED_TRACE(testing::Message()
                  << "constellation " << c.constellation << " on " << c.driver << "/" << c.mode);
     StartBlank(c.driver, c.mode);
-    Settings.ViewDirection = c.view_direction;
+    Settings.ViewDirection = c.viewDirection;
     DrawSky();
     PlaceCursor();
     const Page before = VisiblePage();
@@ -227,7 +227,7 @@ TEST_F(HighlightTest, HighlightedPixelsByClassThenTheNormalStars) {
       if (!Visible(i)) continue;
       ++drawn;
       const Look* look = looks;
-      while (StarCatalogue[i].magnitude100 >= look->below_magnitude100) ++look;
+      while (StarCatalogue[i].magnitude100 >= look->belowMagnitude100) ++look;
       ++stars_per_look[look - looks];
       const uint8_t colour = ColourDisplay || look->colour <= 1 ? look->colour : 1;
       const auto x = static_cast<int>(ScreenStarTable[i].screenX);
@@ -302,18 +302,18 @@ TEST_F(HighlightTest, EditsWithoutDrawingKeepTheHighlightOnTheDrawnStars) {
 TEST_F(HighlightTest, LettersBesideTheStarsButNotInTheLastEightColumns) {
   // Andromeda's beta, gamma and delta are drawn; delta lands in these columns.
   struct Case {
-    long double view_direction;
-    int delta_x;
-    bool delta_lettered;
+    long double viewDirection;
+    int deltaX;
+    bool deltaLettered;
   } cases[] = {{180, 634, false}, {180.4L, 632, false}, {180.5L, 631, true}};
   const int beta = FirstStarOf(kAndromeda) + 1;
   const int delta = beta + 2;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.delta_x);
+    SCOPED_TRACE(c.deltaX);
     StartBlank(9, 2);
-    Settings.ViewDirection = c.view_direction;
+    Settings.ViewDirection = c.viewDirection;
     DrawSky();
-    ASSERT_EQ(static_cast<int>(ScreenStarTable[delta].screenX), c.delta_x);
+    ASSERT_EQ(static_cast<int>(ScreenStarTable[delta].screenX), c.deltaX);
     ShowCursorAt(static_cast<int16_t>(ScreenStarTable[beta].screenX - 3),
                  static_cast<int16_t>(ScreenStarTable[beta].screenY - 3));
     ASSERT_EQ(NearestConstellation(CursorX, CursorY), kAndromeda);
@@ -324,7 +324,7 @@ TEST_F(HighlightTest, LettersBesideTheStarsButNotInTheLastEightColumns) {
         const auto x = static_cast<int>(ScreenStarTable[i].screenX);
         const auto y = static_cast<int>(ScreenStarTable[i].screenY);
         const uint8_t letter = StarCatalogue[i].letter;
-        if (letter != NoLetter && (i != delta || c.delta_lettered)) {
+        if (letter != kNoLetter && (i != delta || c.deltaLettered)) {
           ++placed;
           EXPECT_TRUE(GlyphMatches(x + 1, y + 1, letter, kLetterColour)) << "star " << i;
         } else {
@@ -334,26 +334,26 @@ TEST_F(HighlightTest, LettersBesideTheStarsButNotInTheLastEightColumns) {
     });
     backend_.Type("\x1b");
     RunMode();
-    EXPECT_EQ(placed, c.delta_lettered ? 3 : 2);
+    EXPECT_EQ(placed, c.deltaLettered ? 3 : 2);
   }
 }
 
 TEST_F(HighlightTest, WindowOnTheHalfAwayFromTheCursor) {
   struct Case {
-    int16_t cursor_x, window_x, other_x;
+    int16_t cursorX, windowX, otherX;
   } cases[] = {{317, 304, 0}, {324, 0, 304}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cursor_x);
+    SCOPED_TRACE(c.cursorX);
     StartDrawn(9, 2);
-    ShowCursorAt(c.cursor_x, CursorY);
+    ShowCursorAt(c.cursorX, CursorY);
     ChooseByTable(kOrion);
     int16_t first = 0;
     int16_t last = 0;
     FindInfoLines(kOrion, first, last);
     backend_.Type("g").Then([&] {
-      EXPECT_EQ(TextShown(c.window_x, 0, InfoLineDisplayText(first), kTextColour),
+      EXPECT_EQ(TextShown(c.windowX, 0, InfoLineDisplayText(first), kTextColour),
                 InfoLineDisplayText(first));
-      EXPECT_NE(TextShown(c.other_x, 0, InfoLineDisplayText(first), kTextColour),
+      EXPECT_NE(TextShown(c.otherX, 0, InfoLineDisplayText(first), kTextColour),
                 InfoLineDisplayText(first));
     });
     backend_.Type("\x1b");
@@ -363,25 +363,24 @@ TEST_F(HighlightTest, WindowOnTheHalfAwayFromTheCursor) {
 
 TEST_F(HighlightTest, NameThenAllLinesAtTheLineHeightOfTheScreen) {
   struct Case {
-    int16_t driver, mode, line_height;
+    int16_t driver, mode, lineHeight;
   } cases[] = {{9, 2, 15}, {3, 1, 14}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line_height);
+    SCOPED_TRACE(c.lineHeight);
     StartDrawn(c.driver, c.mode);
     ChooseByTable(kAndromeda);  // 22 lines
     backend_.Type("g").Then([&] {
       EXPECT_EQ(TextShown(304, 0, InfoLineDisplayText(1), kTextColour), InfoLineDisplayText(1));
-      EXPECT_EQ(CountColour(304, c.line_height, 639, 2 * c.line_height - 1, kTextColour), 0)
+      EXPECT_EQ(CountColour(304, c.lineHeight, 639, 2 * c.lineHeight - 1, kTextColour), 0)
           << "the name display shows the header alone";
     });
     backend_.Type("h").Then([&] {
       for (int16_t line = 1; line <= 22; ++line) {
-        EXPECT_EQ(
-            TextShown(304, (line - 1) * c.line_height, InfoLineDisplayText(line), kTextColour),
-            InfoLineDisplayText(line))
+        EXPECT_EQ(TextShown(304, (line - 1) * c.lineHeight, InfoLineDisplayText(line), kTextColour),
+                  InfoLineDisplayText(line))
             << "line " << line;
       }
-      EXPECT_EQ(CountColour(0, 22 * c.line_height, 639, ScreenHeight - 1, kTextColour), 0);
+      EXPECT_EQ(CountColour(0, 22 * c.lineHeight, 639, ScreenHeight - 1, kTextColour), 0);
     });
     backend_.Type("\x1b");
     RunMode();

@@ -37,8 +37,8 @@ inline void ObserveFrom(const Observer& o) {
 }
 
 // Converts a direction back to right ascension (hours, 0..24) and declination (degrees).
-inline void ToEquatorial(SkyVector v, long double& raHours, long double& decDegrees) {
-  decDegrees = RadToDeg(std::asin(static_cast<long double>(v.z)));
-  raHours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / Pi;
-  if (raHours < 0) raHours += 24;
+inline void ToEquatorial(SkyVector v, long double& ra_hours, long double& dec_degrees) {
+  dec_degrees = RadToDeg(std::asin(static_cast<long double>(v.z)));
+  ra_hours = -std::atan2(static_cast<long double>(v.x), static_cast<long double>(v.y)) * 12 / kPi;
+  if (ra_hours < 0) ra_hours += 24;
 }

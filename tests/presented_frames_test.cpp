@@ -22,7 +22,7 @@ constexpr int kPaging = 3, kReal = 1, kWaiting = 2, kReady = 2, kDrawing = 6;
 struct Frame {
   int page;
   std::string status;
-  int status_colour;
+  int statusColour;
   std::string date;             // "dd/mm/yyyy    time hh:mm"
   std::vector<uint8_t> screen;  // the visible page
   LocalTime clock;
@@ -35,7 +35,7 @@ std::vector<uint8_t> PictureOf(const std::vector<uint8_t>& page) {
 }
 
 std::vector<uint8_t> VisiblePicture() {
-  return PictureOf(Video.pages[Video.visual_page]);
+  return PictureOf(Video.pages[Video.visualPage]);
 }
 
 std::string DateText(int hour, int minute) {
@@ -58,16 +58,16 @@ class PresentedFramesTest : public ::testing::Test {
     backend_.SetClock(2025, 6, 21, 12, 0, 30, 570);
     StartGraphicsScreen(backend_, driver, mode);
     frames_.clear();
-    backend_.on_present = [this] {
-      frames_.push_back({Video.visual_page, CellText(23, 74, 80), CellColour(74, 23),
-                         CellText(23, 27, 50), Video.pages[Video.visual_page], backend_.Clock()});
+    backend_.onPresent = [this] {
+      frames_.push_back({Video.visualPage, CellText(23, 74, 80), CellColour(74, 23),
+                         CellText(23, 27, 50), Video.pages[Video.visualPage], backend_.Clock()});
     };
   }
   // Runs the command loop on the scripted keys, then stops recording.
   void RunLoop() {
     backend_.Extended(kScanEnd);
     CommandLoop();
-    backend_.on_present = nullptr;
+    backend_.onPresent = nullptr;
   }
   HeadlessBackend backend_;
   std::vector<Frame> frames_;
@@ -93,10 +93,10 @@ TEST_F(PresentedFramesTest, SingleDrawingShowsDrawingThenTheFinishedPicture) {
     const Frame& drawing = frames_[first];
     const Frame& ready = frames_[first + 1];
     EXPECT_EQ(drawing.status, "drawing");
-    EXPECT_EQ(drawing.status_colour, kDrawing);
+    EXPECT_EQ(drawing.statusColour, kDrawing);
     EXPECT_TRUE(PictureOf(drawing.screen) == old_picture) << "no half-drawn picture";
     EXPECT_EQ(ready.status, "ready  ");
-    EXPECT_EQ(ready.status_colour, kReady);
+    EXPECT_EQ(ready.statusColour, kReady);
     EXPECT_TRUE(PictureOf(ready.screen) == PictureAt(3, 0));
     EXPECT_FALSE(PictureOf(ready.screen) == old_picture);
   }
@@ -121,7 +121,7 @@ TEST_F(PresentedFramesTest, TenAutomaticStepsShowEveryPictureWithItsDate) {
     EXPECT_EQ(frame.page, step % 2);
     const bool last = step == kSteps;
     EXPECT_EQ(frame.status, last ? "ready  " : "paging ");
-    EXPECT_EQ(frame.status_colour, last ? kReady : kPaging);
+    EXPECT_EQ(frame.statusColour, last ? kReady : kPaging);
     if (step > 0) {
       EXPECT_TRUE(PictureOf(frame.screen) == PictureAt(12 + minutes / 60, minutes % 60));
     }
@@ -149,7 +149,7 @@ TEST_F(PresentedFramesTest, RealTimeShowsEachMinuteAtTheMinute) {
     SCOPED_TRACE(testing::Message() << "frame " << i);
     const Frame& frame = frames_[first + i];
     EXPECT_EQ(frame.status, expected[i].status);
-    EXPECT_EQ(frame.status_colour, expected[i].colour);
+    EXPECT_EQ(frame.statusColour, expected[i].colour);
     EXPECT_EQ(frame.date, DateText(expected[i].hour, expected[i].minute));
     const bool new_minute = expected[i].colour == kWaiting && expected[i].minute > 0;
     if (new_minute) {
@@ -164,15 +164,15 @@ TEST_F(PresentedFramesTest, RealTimeShowsEachMinuteAtTheMinute) {
 // Without sound the rejecting field flashes inverted; afterwards the page is as before.
 TEST_F(PresentedFramesTest, VisualBellFlashesTheFieldAndLeavesThePage) {
   Start(9, 2);
-  backend_.sound_device = false;
+  backend_.soundDevice = false;
   std::vector<uint8_t> before;
   size_t first = 0;
   backend_.Type("5-2").Then([&] {
-    before = Video.pages[Video.visual_page];
+    before = Video.pages[Video.visualPage];
     first = frames_.size();
   });
   backend_.Type("\t").Then([&] {
-    EXPECT_TRUE(Video.pages[Video.visual_page] == before);
+    EXPECT_TRUE(Video.pages[Video.visualPage] == before);
     EXPECT_EQ(PanelRow23.substr(10, 3), "52 ") << "the panel strings are untouched";
   });
   backend_.Type("\x1b");
@@ -195,7 +195,7 @@ TEST_F(PresentedFramesTest, VisualBellFlashesTheFieldAndLeavesThePage) {
   while (after < frames_.size() && frames_[after].screen == flash.screen) ++after;
   ASSERT_LT(after, frames_.size());
   EXPECT_TRUE(frames_[after].screen == before) << "the flash ends";
-  EXPECT_EQ(backend_.bell_count, 1);
+  EXPECT_EQ(backend_.bellCount, 1);
 }
 
 }  // namespace

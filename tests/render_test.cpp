@@ -31,7 +31,7 @@ TEST_F(RenderTest, PictureEqualsTheScreenOfTheSameSettingsTyped) {
   const CommandLine line =
       ParseCommandLine({"--display", "ega", "--latitude", "40", "--date", "1/1/2000", "--time",
                         "22:00", "--fisheye", "--render", path, "--scale", "2"});
-  ASSERT_EQ(RenderPicture(line.start, line.render_path, line.render_scale), kExitNormal);
+  ASSERT_EQ(RenderPicture(line.start, line.renderPath, line.renderScale), kExitNormal);
   FrameImage png;
   std::string error;
   ASSERT_TRUE(ReadPng(path, png, error)) << error;

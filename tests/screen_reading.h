@@ -38,10 +38,10 @@ inline char CellChar(int column, int row) {
     }
   }
   for (int c = 32; c < 256; ++c) {
-    if (std::memcmp(rows, Font8x8[c], 8) == 0) return static_cast<char>(c);
+    if (std::memcmp(rows, kFont8x8[c], 8) == 0) return static_cast<char>(c);
   }
   for (int c = 1; c < 32; ++c) {
-    if (std::memcmp(rows, Font8x8[c], 8) == 0) return static_cast<char>(c);
+    if (std::memcmp(rows, kFont8x8[c], 8) == 0) return static_cast<char>(c);
   }
   return '?';
 }

@@ -13,7 +13,7 @@ namespace {
 
 TEST(WindowGeometry, PictureIsTheLargestCentred4To3Rectangle) {
   struct Case {
-    int window_w, window_h;
+    int windowW, windowH;
     PixelRect expected;
   } cases[] = {
       {1280, 960, {0, 0, 1280, 960}},  {1920, 1080, {240, 0, 1440, 1080}},
@@ -21,17 +21,17 @@ TEST(WindowGeometry, PictureIsTheLargestCentred4To3Rectangle) {
       {100, 75, {0, 0, 100, 75}},      {3840, 2160, {480, 0, 2880, 2160}},
   };
   for (const Case& c : cases) {
-    const PixelRect r = PictureRect(c.window_w, c.window_h);
-    EXPECT_EQ(r.x, c.expected.x) << c.window_w << "x" << c.window_h;
-    EXPECT_EQ(r.y, c.expected.y) << c.window_w << "x" << c.window_h;
-    EXPECT_EQ(r.w, c.expected.w) << c.window_w << "x" << c.window_h;
-    EXPECT_EQ(r.h, c.expected.h) << c.window_w << "x" << c.window_h;
+    const PixelRect r = PictureRect(c.windowW, c.windowH);
+    EXPECT_EQ(r.x, c.expected.x) << c.windowW << "x" << c.windowH;
+    EXPECT_EQ(r.y, c.expected.y) << c.windowW << "x" << c.windowH;
+    EXPECT_EQ(r.w, c.expected.w) << c.windowW << "x" << c.windowH;
+    EXPECT_EQ(r.h, c.expected.h) << c.windowW << "x" << c.windowH;
   }
 }
 
 TEST(WindowGeometry, PrescaleCoversTheDestinationWithWholeFactors) {
   struct Case {
-    int source_w, source_h, dest_w, dest_h, factor_w, factor_h;
+    int sourceW, sourceH, destW, destH, factorW, factorH;
   } cases[] = {
       {640, 480, 1280, 960, 2, 2},  // exact: the smooth step changes nothing
       {640, 350, 1280, 960, 2, 3},  // 350 lines stretched to 4:3
@@ -39,18 +39,18 @@ TEST(WindowGeometry, PrescaleCoversTheDestinationWithWholeFactors) {
       {640, 480, 320, 240, 1, 1},  // smaller window: no enlargement
   };
   for (const Case& c : cases) {
-    const PixelSize f = PrescaleFactors(c.source_w, c.source_h, c.dest_w, c.dest_h);
-    EXPECT_EQ(f.w, c.factor_w) << c.source_h << " -> " << c.dest_h;
-    EXPECT_EQ(f.h, c.factor_h) << c.source_h << " -> " << c.dest_h;
+    const PixelSize f = PrescaleFactors(c.sourceW, c.sourceH, c.destW, c.destH);
+    EXPECT_EQ(f.w, c.factorW) << c.sourceH << " -> " << c.destH;
+    EXPECT_EQ(f.h, c.factorH) << c.sourceH << " -> " << c.destH;
   }
 }
 
 TEST(WindowGeometry, DefaultWindowIsTwice640x480WhereItFits) {
   struct Case {
-    int desktop_w, desktop_h, w, h;
+    int desktopW, desktopH, w, h;
   } cases[] = {{1920, 1080, 1280, 960}, {1366, 740, 986, 740}, {1280, 960, 1280, 960}};
   for (const Case& c : cases) {
-    const PixelSize s = DefaultWindowSize(c.desktop_w, c.desktop_h);
+    const PixelSize s = DefaultWindowSize(c.desktopW, c.desktopH);
     EXPECT_EQ(s.w, c.w);
     EXPECT_EQ(s.h, c.h);
   }
@@ -73,7 +73,7 @@ class GraphTest : public ::testing::Test {
 TEST_F(GraphTest, DetectionWritesBackTheDetectedModeAndErrorsAreReported) {
   int16_t driver = kDetect;
   int16_t mode = 0;
-  backend_.detected_mode = {kHercMono, 0, 720, 348, 1, 2};
+  backend_.detectedMode = {kHercMono, 0, 720, 348, 1, 2};
   InitGraph(driver, mode, "");
   EXPECT_EQ(GraphResult(), grOk);
   EXPECT_EQ(driver, kHercMono);
@@ -108,7 +108,7 @@ TEST_F(GraphTest, LineSetsEveryPixelOfTheSegmentWithinTheClip) {
 
 TEST_F(GraphTest, DiscIsRoundOn640x480AndCorrectedOn640x350) {
   struct Case {
-    int16_t driver, mode, radius, expected_vertical;
+    int16_t driver, mode, radius, expectedVertical;
   } cases[] = {{kVga, 2, 6, 6}, {kEga, 1, 6, 4}, {kVga, 2, 2, 2}};
   for (const Case& c : cases) {
     Enter(c.driver, c.mode);
@@ -119,7 +119,7 @@ TEST_F(GraphTest, DiscIsRoundOn640x480AndCorrectedOn640x350) {
     int left = 100;
     while (GetPixel(static_cast<int16_t>(left - 1), 100) != 0) --left;
     EXPECT_EQ(100 - left, c.radius);
-    EXPECT_EQ(100 - top, c.expected_vertical) << "mode height " << GetMaxY() + 1;
+    EXPECT_EQ(100 - top, c.expectedVertical) << "mode height " << GetMaxY() + 1;
     EXPECT_EQ(GetPixel(static_cast<int16_t>(100 - c.radius), 100), 3) << "outline";
     if (c.radius > 2) {
       EXPECT_EQ(GetPixel(100, 100), 15) << "filled in the highest colour";
@@ -187,7 +187,7 @@ TEST_F(GraphTest, ConsoleWritesWithoutScrollingAndRingsTheBell) {
   ClrScr();
   GotoXY(1, 25);
   Write(std::string(80, 'x') + "yz\a");
-  EXPECT_EQ(backend_.bell_count, 1);
+  EXPECT_EQ(backend_.bellCount, 1);
   EXPECT_EQ(Video.cells[24 * 80 + 79].ch, 'z') << "the last cell is overwritten, nothing scrolls";
   EXPECT_EQ(Video.cells[24 * 80].ch, 'x');
   EXPECT_EQ(Video.cells[0].attr, 0x1E);

@@ -11,7 +11,7 @@ namespace {
 TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
   struct Case {
     int source, dest;
-    int most_blended;  // destination pixels that may mix two source pixels
+    int mostBlended;  // destination pixels that may mix two source pixels
   } cases[] = {{640, 1280, 0}, {480, 960, 0}, {350, 960, 349}, {640, 1000, 639}, {480, 300, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.source << " to " << c.dest);
@@ -28,7 +28,7 @@ TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
       }
       blended += t.weight != 0;
     }
-    EXPECT_LE(blended, c.most_blended);
+    EXPECT_LE(blended, c.mostBlended);
     EXPECT_EQ(taps.front().first, 0);
     EXPECT_EQ(taps.back().second, c.source - 1);
   }

@@ -11,6 +11,7 @@
 #include "screen/modes.h"
 #include "screen/scan_codes.h"
 #include "screen_reading.h"
+#include "settings/panel.h"
 #include "settings/settings.h"
 #include "shell/command_loop.h"
 #include "shell/exit_codes.h"
@@ -27,7 +28,7 @@ namespace {
 TEST(PictureGeometryTest, AllModes) {
   struct Case {
     int16_t w, h, height, left, right, bottom;
-    double centre_x, centre_y, per_mm_x, per_mm_y;
+    double centreX, centreY, perMmX, perMmY;
   } cases[] = {
       {640, 350, 306, 4, 635, 307, 319.5, 153.5, 17.4722, -12.7083},
       {640, 480, 420, 4, 635, 421, 319.5, 210.5, 17.4722, -17.4583},
@@ -44,10 +45,10 @@ TEST(PictureGeometryTest, AllModes) {
     EXPECT_EQ(g.right, c.right);
     EXPECT_EQ(g.top, 0);
     EXPECT_EQ(g.bottom, c.bottom);
-    EXPECT_DOUBLE_EQ(static_cast<double>(g.centre_x), c.centre_x);
-    EXPECT_DOUBLE_EQ(static_cast<double>(g.centre_y), c.centre_y);
-    EXPECT_NEAR(static_cast<double>(g.pixels_per_mm_x), c.per_mm_x, 5e-5);
-    EXPECT_NEAR(static_cast<double>(g.pixels_per_mm_y), c.per_mm_y, 5e-5);
+    EXPECT_DOUBLE_EQ(static_cast<double>(g.centreX), c.centreX);
+    EXPECT_DOUBLE_EQ(static_cast<double>(g.centreY), c.centreY);
+    EXPECT_NEAR(static_cast<double>(g.pixelsPerMmX), c.perMmX, 5e-5);
+    EXPECT_NEAR(static_cast<double>(g.pixelsPerMmY), c.perMmY, 5e-5);
   }
 }
 
@@ -67,7 +68,7 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
   struct Case {
     bool extended;
     uint8_t code;
-    int16_t key_code;
+    int16_t keyCode;
   } cases[] = {{true, kScanF1, kKeyF1},
                {true, kScanF2, kKeyF2},
                {true, kScanF4, kKeyF4},
@@ -86,19 +87,19 @@ TEST(KeyReaderTest, CharactersAndExtendedKeys) {
   for (const Case& c : cases) {
     int16_t code = 0;
     ReadKeyCode(code);
-    EXPECT_EQ(code, c.key_code);
+    EXPECT_EQ(code, c.keyCode);
   }
 }
 
 // The key codes other parts of the system rely on.
 TEST(KeyReaderTest, KeyCodesHoldTheirNumbers) {
   struct Case {
-    int16_t key_code;
+    int16_t keyCode;
     int16_t number;
   } cases[] = {{kKeyF1, 187},  {kKeyF2, 188},  {kKeyF3, 189},       {kKeyF4, 190},
                {kKeyUp, 200},  {kKeyEnd, 207}, {kKeyShiftTab, 143}, {kKeyDel, 211},
                {kKeyIns, 210}, {kKeyTab, 9},   {kKeyEnter, 13},     {kKeyEsc, 27}};
-  for (const Case& c : cases) EXPECT_EQ(c.key_code, c.number);
+  for (const Case& c : cases) EXPECT_EQ(c.keyCode, c.number);
 }
 
 class CursorTest : public ::testing::Test {
@@ -263,8 +264,8 @@ TEST(ProgramTest, WholeRunFromTitleToExitCode) {
   backend.Then([] {
     EXPECT_FALSE(Video.graphics);
     EXPECT_EQ(ConsoleRow(25).substr(28, 22), "Press any key to exit.");
-    EXPECT_EQ(Video.text_column, 80);
-    EXPECT_EQ(Video.text_row, 25);
+    EXPECT_EQ(Video.textColumn, 80);
+    EXPECT_EQ(Video.textRow, 25);
   });
   backend.Type("y");
   EXPECT_EQ(RunProgram(), kExitNormal);
@@ -273,13 +274,13 @@ TEST(ProgramTest, WholeRunFromTitleToExitCode) {
 
 TEST(ProgramTest, StartUpFailuresEndWithTheirExitCodes) {
   HeadlessBackend registration;
-  registration.failing_driver = 3;
+  registration.failingDriver = 3;
   SetBackend(&registration);
   EXPECT_EQ(RunProgram(), kExitDriverRegistration);
   EXPECT_EQ(ConsoleRow(1).substr(0, 6), "Herc: ");
 
   HeadlessBackend no_display;
-  no_display.detected_mode.driver = -2;
+  no_display.detectedMode.driver = -2;
   no_display.Type("3");
   SetBackend(&no_display);
   EXPECT_EQ(RunProgram(), kExitGraphicsError);
@@ -309,12 +310,12 @@ TEST(TextScreensTest, HelpScreenRowsAndPlanetSquares) {
   ClrScr();
   ShowHelpScreen();
   for (int row = 1; row <= 25; ++row) {
-    std::string expected(HelpLines[row - 1]);
+    std::string expected(kHelpLines[row - 1]);
     expected.resize(80, ' ');
     EXPECT_EQ(ConsoleRow(row), expected) << "row " << row;
   }
-  for (int row = 7; row <= 15; ++row) EXPECT_EQ(HelpLines[row - 1].size(), 68u) << row;
-  EXPECT_EQ(HelpLines[18].size(), 80u) << "row 19 fills the row without scrolling";
+  for (int row = 7; row <= 15; ++row) EXPECT_EQ(kHelpLines[row - 1].size(), 68u) << row;
+  EXPECT_EQ(kHelpLines[18].size(), 80u) << "row 19 fills the row without scrolling";
   // The legend: each planet's row names it and shows its square in the planet's colour.
   for (const PlanetElementsRow& planet : PlanetElements) {
     const int row = planet.legendRow;
@@ -337,18 +338,18 @@ TEST(TextScreensTest, ClosingScreenLayout) {
                             73, 75, 75, 40, 79, 58, 75, 40, 74, 80, 38};
   EXPECT_EQ(ConsoleRow(1), std::string(80, ' '));
   for (int line = 1; line <= 22; ++line) {
-    const std::string_view text = ClosingLines[line - 1];
+    const std::string_view text = kClosingLines[line - 1];
     EXPECT_EQ(text.size(), lengths[line - 1]) << "line " << line;
     EXPECT_EQ(ConsoleRow(line + 1).substr(0, text.size()), text);
   }
   for (const int first_line : {1, 5, 9, 13, 16, 18, 20}) {
-    EXPECT_EQ(ClosingLines[first_line - 1].substr(0, 4).find_first_not_of(' '), 3u)
+    EXPECT_EQ(kClosingLines[first_line - 1].substr(0, 4).find_first_not_of(' '), 3u)
         << "paragraph starting at line " << first_line;
   }
   EXPECT_EQ(ConsoleRow(24), std::string(80, ' '));
   EXPECT_EQ(ConsoleRow(25).substr(0, 50), "                            Press any key to exit.");
-  EXPECT_EQ(Video.text_column, 80);
-  EXPECT_EQ(Video.text_row, 25);
+  EXPECT_EQ(Video.textColumn, 80);
+  EXPECT_EQ(Video.textRow, 25);
 }
 
 // Type a place, a date and a time, draw, and find the bright stars where the camera puts them.

@@ -27,21 +27,21 @@ long double AngleDifference(long double a, long double b) {
 
 // Returns the ecliptic longitude in degrees of a direction, on the true ecliptic.
 long double EclipticLongitude(SkyVector v) {
-  long double raHours = 0;
-  long double decDegrees = 0;
-  ToEquatorial(v, raHours, decDegrees);
-  const long double ra = DegToRad(raHours * kDegreesPerHour);
+  long double ra_hours = 0;
+  long double dec_degrees = 0;
+  ToEquatorial(v, ra_hours, dec_degrees);
+  const long double ra = DegToRad(ra_hours * kDegreesPerHour);
   const long double e = DegToRad(kTrueObliquityDegrees);
   const long double longitude = std::atan2(
-      std::sin(ra) * std::cos(e) + std::tan(DegToRad(decDegrees)) * std::sin(e), std::cos(ra));
+      std::sin(ra) * std::cos(e) + std::tan(DegToRad(dec_degrees)) * std::sin(e), std::cos(ra));
   return std::fmod(RadToDeg(longitude) + kDegreesPerTurn, kDegreesPerTurn);
 }
 
 // Returns the planet's elongation from the sun in degrees, east positive.
 long double Elongation(SkyVector planet, SkyVector sun) {
-  const SkyVector eclipticPole = EquatorialVector(DegToRad(90 - kTrueObliquityDegrees), 18);
+  const SkyVector ecliptic_pole = EquatorialVector(DegToRad(90 - kTrueObliquityDegrees), 18);
   const long double degrees = RadToDeg(AngleBetween(planet, sun));
-  return Dot(Cross(sun, planet), eclipticPole) > 0 ? degrees : -degrees;
+  return Dot(Cross(sun, planet), ecliptic_pole) > 0 ? degrees : -degrees;
 }
 
 // The zenith of an observer of the settings' date and time, read as UT at longitude 0: its right

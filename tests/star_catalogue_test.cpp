@@ -60,18 +60,18 @@ int LetteredStar(int constellation, uint8_t letter) {
 }
 
 // Returns the index of the entry of the run nearest to (ra_hours, dec_degrees) on a flat map.
-int NearestStar(int constellation, long double raHours, long double decDegrees) {
+int NearestStar(int constellation, long double ra_hours, long double dec_degrees) {
   const StarRun& run = RunOf(constellation);
   int best = run.first;
-  long double bestDistance = HUGE_VALL;
-  const long double cosDec = std::cos(DegToRad(decDegrees));
+  long double best_distance = HUGE_VALL;
+  const long double cos_dec = std::cos(DegToRad(dec_degrees));
   for (int index = run.first; index < run.first + run.count; ++index) {
-    const long double dRaDegrees =
-        (StarCatalogue[index].raHours - raHours) * kDegreesPerHour * cosDec;
-    const long double dDecDegrees = StarCatalogue[index].decDegrees - decDegrees;
-    const long double distance = std::hypot(dRaDegrees, dDecDegrees);
-    if (distance < bestDistance) {
-      bestDistance = distance;
+    const long double d_ra_degrees =
+        (StarCatalogue[index].raHours - ra_hours) * kDegreesPerHour * cos_dec;
+    const long double d_dec_degrees = StarCatalogue[index].decDegrees - dec_degrees;
+    const long double distance = std::hypot(d_ra_degrees, d_dec_degrees);
+    if (distance < best_distance) {
+      best_distance = distance;
       best = index;
     }
   }
@@ -97,7 +97,7 @@ TEST(StarCatalogue, RunsHaveTheirCountsAndFirstIndices) {
 
 TEST(StarCatalogue, FirstStarOfIsZeroOutsideTheNumbers) {
   EXPECT_EQ(FirstStarOf(1), 1);
-  EXPECT_EQ(FirstStarOf(ArgoConstellation), 818);
+  EXPECT_EQ(FirstStarOf(kArgoConstellation), 818);
   EXPECT_EQ(FirstStarOf(0), 0);
   EXPECT_EQ(FirstStarOf(ConstellationCount + 1), 0);
 }
@@ -110,48 +110,48 @@ TEST(StarCatalogue, ValuesLieInTheirRanges) {
     EXPECT_LT(star.raHours, 24.0L);
     EXPECT_GE(star.decDegrees, -90.0L);
     EXPECT_LE(star.decDegrees, 90.0L);
-    EXPECT_GE(star.magnitude100, BrightestMagnitude100);
-    EXPECT_LE(star.magnitude100, FaintestMagnitude100);
-    EXPECT_LE(star.mark, HighestMark);
+    EXPECT_GE(star.magnitude100, kBrightestMagnitude100);
+    EXPECT_LE(star.magnitude100, kFaintestMagnitude100);
+    EXPECT_LE(star.mark, kHighestMark);
   }
 }
 
 TEST(StarCatalogue, ArgoRepeatsCarinaPuppisAndVela) {
-  int argoIndex = RunOf(ArgoConstellation).first;
+  int argo_index = RunOf(kArgoConstellation).first;
   for (int source : {kCarina, kPuppis, kVela}) {
     const StarRun& run = RunOf(source);
-    for (int index = run.first; index < run.first + run.count; ++index, ++argoIndex) {
-      SCOPED_TRACE(argoIndex);
+    for (int index = run.first; index < run.first + run.count; ++index, ++argo_index) {
+      SCOPED_TRACE(argo_index);
       const StarRecord& original = StarCatalogue[index];
-      const StarRecord& copy = StarCatalogue[argoIndex];
-      EXPECT_EQ(copy.constellation, ArgoConstellation);
+      const StarRecord& copy = StarCatalogue[argo_index];
+      EXPECT_EQ(copy.constellation, kArgoConstellation);
       EXPECT_EQ(copy.raHours, original.raHours);
       EXPECT_EQ(copy.decDegrees, original.decDegrees);
       EXPECT_EQ(copy.magnitude100, original.magnitude100);
       EXPECT_EQ(copy.mark, original.mark);
-      const bool firstPuppis = index == RunOf(kPuppis).first;
-      EXPECT_EQ(original.letter, firstPuppis ? NoLetter : copy.letter);
-      EXPECT_EQ(copy.letter, firstPuppis ? kAlpha : original.letter);
+      const bool first_puppis = index == RunOf(kPuppis).first;
+      EXPECT_EQ(original.letter, first_puppis ? kNoLetter : copy.letter);
+      EXPECT_EQ(copy.letter, first_puppis ? kAlpha : original.letter);
     }
   }
-  EXPECT_EQ(argoIndex, StarCount + 1);
+  EXPECT_EQ(argo_index, StarCount + 1);
 }
 
 TEST(StarCatalogue, LetteredStarsLeadTheirRunsOnce) {
-  for (int constellation = 1; constellation < ArgoConstellation; ++constellation) {
+  for (int constellation = 1; constellation < kArgoConstellation; ++constellation) {
     SCOPED_TRACE(constellation);
     const StarRun& run = RunOf(constellation);
-    int lastRank = -1;
-    bool pastLettered = false;
+    int last_rank = -1;
+    bool past_lettered = false;
     for (int index = run.first; index < run.first + run.count; ++index) {
       const int rank = GreekRank(StarCatalogue[index].letter);
       if (rank < 0) {
-        pastLettered = true;
+        past_lettered = true;
         continue;
       }
-      EXPECT_FALSE(pastLettered) << "index " << index;
-      EXPECT_GT(rank, lastRank) << "index " << index;
-      lastRank = rank;
+      EXPECT_FALSE(past_lettered) << "index " << index;
+      EXPECT_GT(rank, last_rank) << "index " << index;
+      last_rank = rank;
     }
   }
 }
@@ -174,7 +174,7 @@ TEST(StarCatalogue, OtherLabelsStandOnTheirStarsOnly) {
   int labelled = 0;
   for (int index = 1; index <= StarCount; ++index) {
     const uint8_t letter = StarCatalogue[index].letter;
-    labelled += letter != NoLetter && GreekRank(letter) < 0;
+    labelled += letter != kNoLetter && GreekRank(letter) < 0;
   }
   EXPECT_EQ(labelled, static_cast<int>(kLabels.size()));
   for (const Label& label : kLabels) {
@@ -216,9 +216,9 @@ TEST(StarCatalogue, MarksStandOnTheNamedStars) {
       {73, 17.521L, -36.970L},
       {83, 13.825L, 49.591L},
       {kVela, 9.971L, -54.706L},
-      {ArgoConstellation, 9.971L, -54.706L},
+      {kArgoConstellation, 9.971L, -54.706L},
   }};
-  std::array<int, HighestMark + 1> marks{};
+  std::array<int, kHighestMark + 1> marks{};
   for (int index = 1; index <= StarCount; ++index) ++marks[StarCatalogue[index].mark];
   EXPECT_EQ(marks[1], 16);
   EXPECT_EQ(marks[2], 4);
@@ -229,7 +229,7 @@ TEST(StarCatalogue, MarksStandOnTheNamedStars) {
   }
   for (const PlacedMark& named : kPlacedMarks) {
     const int index = NearestStar(named.constellation, named.raHours, named.decDegrees);
-    EXPECT_EQ(StarCatalogue[index].letter, NoLetter) << "index " << index;
+    EXPECT_EQ(StarCatalogue[index].letter, kNoLetter) << "index " << index;
     EXPECT_EQ(StarCatalogue[index].mark, 1) << "index " << index;
   }
 }

@@ -22,13 +22,13 @@ TEST_F(TemporaryFileTest, BecomesTheTargetOnlyWhenCommitted) {
   std::string error;
   {
     TemporaryFile dropped(Target(), error);
-    ASSERT_NE(dropped.file(), nullptr) << error;
-    std::fputs("half", dropped.file());
+    ASSERT_NE(dropped.File(), nullptr) << error;
+    std::fputs("half", dropped.File());
   }
   EXPECT_EQ(Entries(folder_), 0);
 
   TemporaryFile committed(Target(), error);
-  std::fputs("whole", committed.file());
+  std::fputs("whole", committed.File());
   ASSERT_TRUE(committed.Commit(error)) << error;
   std::string text;
   std::ifstream(Target()) >> text;
@@ -44,8 +44,8 @@ TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
           std::signal(signal_number, SIG_DFL);  // as in a program that does not handle it
           std::string error;
           TemporaryFile file(Target(), error);
-          std::fputs("half", file.file());
-          std::fflush(file.file());
+          std::fputs("half", file.File());
+          std::fflush(file.File());
           std::raise(signal_number);
         },
         ::testing::KilledBySignal(signal_number), "");

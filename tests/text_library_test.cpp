@@ -15,7 +15,7 @@ struct ConstellationBlock {
 };
 
 // The blocks of constellations 01..89 in order.
-constexpr std::array<ConstellationBlock, 89> Blocks = {{
+constexpr std::array<ConstellationBlock, 89> kBlocks = {{
     {"ANDROMEDA  Andromeda (The Chained Woman)", 22},  // 01
     {" ANTLIA  Pump", 1},                              // 02
     {"APUS  Bird of Paradise", 4},                     // 03
@@ -135,7 +135,7 @@ TEST_F(TextLibraryTest, EveryLineIsTwoDigitsAndAtMostFortyCharacters) {
 TEST_F(TextLibraryTest, BlocksAreConsecutiveAscendingAndMatchTheTable) {
   int16_t index = 1;
   for (int constellation = 1; constellation <= 89; ++constellation) {
-    const ConstellationBlock& block = Blocks[constellation - 1];
+    const ConstellationBlock& block = kBlocks[constellation - 1];
     SCOPED_TRACE("constellation " + std::to_string(constellation));
     ASSERT_LE(index + block.lines - 1, InfoLineTotal);
     EXPECT_EQ(InfoLineDisplayText(index), block.header);
@@ -171,14 +171,14 @@ TEST_F(TextLibraryTest, FindInfoLinesReturnsTheBlockOfEachConstellation) {
     EXPECT_EQ(first, c.first) << "constellation " << c.constellation;
     EXPECT_EQ(last, c.last) << "constellation " << c.constellation;
   }
-  int16_t expectedFirst = 1;
+  int16_t expected_first = 1;
   for (int16_t constellation = 1; constellation <= 89; ++constellation) {
     int16_t first = 0, last = 0;
     FindInfoLines(constellation, first, last);
-    const int16_t expectedLast = expectedFirst + Blocks[constellation - 1].lines - 1;
-    EXPECT_EQ(first, expectedFirst) << "constellation " << constellation;
-    EXPECT_EQ(last, expectedLast) << "constellation " << constellation;
-    expectedFirst = expectedLast + 1;
+    const int16_t expected_last = expected_first + kBlocks[constellation - 1].lines - 1;
+    EXPECT_EQ(first, expected_first) << "constellation " << constellation;
+    EXPECT_EQ(last, expected_last) << "constellation " << constellation;
+    expected_first = expected_last + 1;
   }
 }
 

@@ -68,10 +68,10 @@ bool IsInteger(std::string_view text) {
 
 // A decimal is an integer, optionally followed by a point and at least one digit.
 bool IsDecimal(std::string_view text) {
-  const std::string_view unsignedPart = WithoutMinus(text);
-  const size_t integerLength = DigitsLength(unsignedPart);
-  if (integerLength == 0) return false;
-  const std::string_view rest = unsignedPart.substr(integerLength);
+  const std::string_view unsigned_part = WithoutMinus(text);
+  const size_t integer_length = DigitsLength(unsigned_part);
+  if (integer_length == 0) return false;
+  const std::string_view rest = unsigned_part.substr(integer_length);
   if (rest.empty()) return true;
   return rest[0] == '.' && rest.size() > 1 && DigitsLength(rest.substr(1)) == rest.size() - 1;
 }
@@ -107,10 +107,10 @@ std::string CheckDecimal(std::string_view name, std::string_view text, Limits li
 }
 
 // Returns the problem with the numbers of a row, or "" after storing them in star.
-std::string CheckNumbers(const std::vector<std::string_view>& fields, long rowNumber,
+std::string CheckNumbers(const std::vector<std::string_view>& fields, long row_number,
                          CsvStar& star) {
-  if (fields[0] != std::to_string(rowNumber)) {
-    return "index must be " + std::to_string(rowNumber) + ", found '" + std::string(fields[0]) +
+  if (fields[0] != std::to_string(row_number)) {
+    return "index must be " + std::to_string(row_number) + ", found '" + std::string(fields[0]) +
            "'";
   }
   std::string problem = CheckDecimal("raHours", fields[1], {0.0, kHoursPerDay, false});
@@ -118,10 +118,10 @@ std::string CheckNumbers(const std::vector<std::string_view>& fields, long rowNu
     problem = CheckDecimal("decDegrees", fields[2], {-kPoleDegrees, kPoleDegrees, true});
   }
   if (problem.empty()) {
-    problem = CheckInteger("magnitude100", fields[3], BrightestMagnitude100, FaintestMagnitude100,
+    problem = CheckInteger("magnitude100", fields[3], kBrightestMagnitude100, kFaintestMagnitude100,
                            star.magnitude100);
   }
-  if (problem.empty()) problem = CheckInteger("mark", fields[4], 0, HighestMark, star.mark);
+  if (problem.empty()) problem = CheckInteger("mark", fields[4], 0, kHighestMark, star.mark);
   if (problem.empty()) {
     problem = CheckInteger("constellation", fields[5], 1, ConstellationCount, star.constellation);
   }
@@ -135,17 +135,17 @@ std::string CheckNumbers(const std::vector<std::string_view>& fields, long rowNu
 
 // Returns the problem with the row, or "" after storing it in star. previous_constellation is
 // the constellation of the row before (0 for the first row); runs must not go backwards.
-std::string CheckRow(std::string_view line, long rowNumber, long previousConstellation,
+std::string CheckRow(std::string_view line, long row_number, long previous_constellation,
                      CsvStar& star) {
   const std::vector<std::string_view> fields = SplitFields(line);
   if (static_cast<int>(fields.size()) != kFieldCount) {
     return "expected " + std::to_string(kFieldCount) + " fields, found " +
            std::to_string(fields.size());
   }
-  std::string problem = CheckNumbers(fields, rowNumber, star);
-  if (problem.empty() && star.constellation < previousConstellation) {
+  std::string problem = CheckNumbers(fields, row_number, star);
+  if (problem.empty() && star.constellation < previous_constellation) {
     problem = "constellation " + std::to_string(star.constellation) + " follows " +
-              std::to_string(previousConstellation);
+              std::to_string(previous_constellation);
   }
   return problem;
 }
@@ -187,28 +187,28 @@ bool ReadLine(std::istream& input, std::string& line) {
 }
 
 // Reads and checks the whole table; returns the process status.
-int ReadStars(const std::string& csvPath, std::vector<CsvStar>& stars) {
-  std::ifstream csv(csvPath);
-  if (!csv) return FailFile(csvPath, "cannot be read");
+int ReadStars(const std::string& csv_path, std::vector<CsvStar>& stars) {
+  std::ifstream csv(csv_path);
+  if (!csv) return FailFile(csv_path, "cannot be read");
   std::string line;
-  long lineNumber = 1;
+  long line_number = 1;
   if (!ReadLine(csv, line) || line != kHeader) {
-    return Fail(csvPath, lineNumber, "header must be '" + std::string(kHeader) + "'");
+    return Fail(csv_path, line_number, "header must be '" + std::string(kHeader) + "'");
   }
   while (ReadLine(csv, line)) {
-    ++lineNumber;
+    ++line_number;
     if (static_cast<long>(stars.size()) == StarCount) {
-      return Fail(csvPath, lineNumber, "more than " + std::to_string(StarCount) + " rows");
+      return Fail(csv_path, line_number, "more than " + std::to_string(StarCount) + " rows");
     }
     CsvStar star;
     const long previous = stars.empty() ? 0 : stars.back().constellation;
-    const std::string problem = CheckRow(line, lineNumber - 1, previous, star);
-    if (!problem.empty()) return Fail(csvPath, lineNumber, problem);
+    const std::string problem = CheckRow(line, line_number - 1, previous, star);
+    if (!problem.empty()) return Fail(csv_path, line_number, problem);
     stars.push_back(star);
   }
   if (static_cast<long>(stars.size()) != StarCount) {
     return Fail(
-        csvPath, lineNumber + 1,
+        csv_path, line_number + 1,
         "expected " + std::to_string(StarCount) + " rows, found " + std::to_string(stars.size()));
   }
   return 0;

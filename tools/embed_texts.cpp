@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int MaxTextCharacters = 40;  // after the two digits
-constexpr int LastConstellation = 89;
+constexpr int kMaxTextCharacters = 40;  // after the two digits
+constexpr int kLastConstellation = 89;
 
 struct BatchRange {
   int firstConstellation;
@@ -23,10 +23,10 @@ struct BatchRange {
   const char* name;
 };
 
-constexpr std::array<BatchRange, 4> Batches = {{{1, 15, "Lines01To15"},
-                                                {16, 30, "Lines16To30"},
-                                                {31, 60, "Lines31To60"},
-                                                {61, 89, "Lines61To89"}}};
+constexpr std::array<BatchRange, 4> kBatches = {{{1, 15, "Lines01To15"},
+                                                 {16, 30, "Lines16To30"},
+                                                 {31, 60, "Lines31To60"},
+                                                 {61, 89, "Lines61To89"}}};
 
 struct CodePage437Glyph {
   char32_t unicode;
@@ -34,16 +34,16 @@ struct CodePage437Glyph {
 };
 
 // The characters outside printable ASCII that the texts may use.
-constexpr std::array<CodePage437Glyph, 10> AllowedGlyphs = {{{U'α', 224},
-                                                             {U'ß', 225},
-                                                             {U'π', 227},
-                                                             {U'σ', 229},
-                                                             {U'τ', 231},
-                                                             {U'Θ', 233},
-                                                             {U'δ', 235},
-                                                             {U'ε', 238},
-                                                             {U'°', 248},
-                                                             {U'ö', 148}}};
+constexpr std::array<CodePage437Glyph, 10> kAllowedGlyphs = {{{U'α', 224},
+                                                              {U'ß', 225},
+                                                              {U'π', 227},
+                                                              {U'σ', 229},
+                                                              {U'τ', 231},
+                                                              {U'Θ', 233},
+                                                              {U'δ', 235},
+                                                              {U'ε', 238},
+                                                              {U'°', 248},
+                                                              {U'ö', 148}}};
 
 struct Line {
   int constellation = 0;
@@ -58,7 +58,7 @@ std::string Hex(char32_t c) {
 
 // Decodes the UTF-8 character at pos into c and advances pos past it; false if malformed.
 bool DecodeUtf8(const std::string& s, std::size_t& pos, char32_t& c) {
-  constexpr std::array<char32_t, 4> SmallestOfLength = {0, 0x80, 0x800, 0x10000};
+  constexpr std::array<char32_t, 4> kSmallestOfLength = {0, 0x80, 0x800, 0x10000};
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(pos);
   int extra = 0;
@@ -82,7 +82,7 @@ bool DecodeUtf8(const std::string& s, std::size_t& pos, char32_t& c) {
     c = (c << 6) | (byte(pos + k) & 0x3F);
   }
   pos += 1 + extra;
-  return c >= SmallestOfLength[extra];
+  return c >= kSmallestOfLength[extra];
 }
 
 // Sets code to the code page 437 byte of one text character; returns what is wrong, if anything.
@@ -92,7 +92,7 @@ std::string ToCodePage437(char32_t c, unsigned char& code) {
     code = static_cast<unsigned char>(c);
     return "";
   }
-  for (const CodePage437Glyph& glyph : AllowedGlyphs) {
+  for (const CodePage437Glyph& glyph : kAllowedGlyphs) {
     if (glyph.unicode == c) {
       code = glyph.code;
       return "";
@@ -111,7 +111,7 @@ std::string ConvertLine(const std::string& utf8, Line& line) {
     return "line does not begin with two digits";
   }
   line.constellation = (utf8[0] - '0') * 10 + (utf8[1] - '0');
-  if (line.constellation < 1 || line.constellation > LastConstellation) {
+  if (line.constellation < 1 || line.constellation > kLastConstellation) {
     return "constellation number " + utf8.substr(0, 2) + " is not in 01..89";
   }
   line.bytes = utf8.substr(0, 2);
@@ -123,9 +123,9 @@ std::string ConvertLine(const std::string& utf8, Line& line) {
     if (const std::string wrong = ToCodePage437(c, code); !wrong.empty()) return wrong;
     line.bytes += static_cast<char>(code);
   }
-  if (characters > MaxTextCharacters) {
+  if (characters > kMaxTextCharacters) {
     return "text has " + std::to_string(characters) + " characters, at most " +
-           std::to_string(MaxTextCharacters) + " are allowed";
+           std::to_string(kMaxTextCharacters) + " are allowed";
   }
   if (line.bytes.size() > 2 && line.bytes.back() == ' ') return "trailing space";
   return "";
@@ -154,7 +154,7 @@ std::string GenerateSource(const std::vector<Line>& lines) {
   std::ostringstream out;
   out << "// Generated from data/texts.txt by tools/embed_texts: do not edit.\n"
       << "#include \"info/text_library.h\"\n\nnamespace {\n";
-  for (const BatchRange& batch : Batches) {
+  for (const BatchRange& batch : kBatches) {
     std::vector<const Line*> members;
     for (const Line& line : lines) {
       if (line.constellation >= batch.firstConstellation &&
@@ -166,16 +166,16 @@ std::string GenerateSource(const std::vector<Line>& lines) {
     for (const Line* line : members) out << "    " << Literal(line->bytes) << ",\n";
     out << "};\n";
   }
-  out << "\n}  // namespace\n\nconst std::array<TextBatch, 4> EmbeddedTextBatches = {";
-  for (std::size_t i = 0; i < Batches.size(); ++i) {
-    out << (i == 0 ? "" : ", ") << "TextBatch(" << Batches[i].name << ")";
+  out << "\n}  // namespace\n\nconst std::array<TextBatch, 4> kEmbeddedTextBatches = {";
+  for (std::size_t i = 0; i < kBatches.size(); ++i) {
+    out << (i == 0 ? "" : ", ") << "TextBatch(" << kBatches[i].name << ")";
   }
   out << "};\n";
   return out.str();
 }
 
 // Reads and checks every line; prints each bad one and returns nothing if there was any.
-std::optional<std::vector<Line>> ReadLines(std::istream& in, const std::string& fileName) {
+std::optional<std::vector<Line>> ReadLines(std::istream& in, const std::string& file_name) {
   std::vector<Line> lines;
   bool ok = true;
   int previous = 0;
@@ -187,7 +187,7 @@ std::optional<std::vector<Line>> ReadLines(std::istream& in, const std::string& 
       wrong = "constellation " + text.substr(0, 2) + " comes after a higher number";
     }
     if (!wrong.empty()) {
-      std::cerr << fileName << ":" << number << ": " << wrong << "\n";
+      std::cerr << file_name << ":" << number << ": " << wrong << "\n";
       ok = false;
       continue;
     }

@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils appstream man-db
   dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
   python3
+  clang-format clang-tidy
   clang libfuzzer-14-dev libclang-rt-14-dev # the sanitizer and fuzzing runs
   emscripten chromium nodejs
 )

@@ -12,7 +12,7 @@ configure_file(${ZV_INSTALL_SOURCE}/zodivoro.1.in ${ZV_INSTALL_BUILD}/zodivoro.1
 
 # The icons are a crop of the program's own picture: Orion on a January night, around its belt.
 add_executable(make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE zodivoro_core)
+target_link_libraries(make_icon PRIVATE zv_png)
 target_compile_options(make_icon PRIVATE ${ZV_WARNINGS})
 set(ZV_ICON_SKY ${ZV_INSTALL_BUILD}/icon-sky.png)
 set(ZV_ICON_CROP 190 62 256)  # left, top and side of the square in the 640 x 480 picture

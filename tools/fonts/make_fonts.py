@@ -159,7 +159,7 @@ def font_source(array_name, glyphs, characters):
 def main():
     output_dir = Path(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUTPUT_DIR
     characters = cp437_characters()
-    for height, array_name in ((8, "Font8x8"), (16, "Font8x16")):
+    for height, array_name in ((8, "kFont8x8"), (16, "kFont8x16")):
         file_name = f"font_8x{height}.cpp"
         source = font_source(array_name, build_font(height, characters), characters)
         (output_dir / file_name).write_text(source, encoding="utf-8")
