@@ -66,15 +66,15 @@ constexpr OptionSpec kOptions[] = {
     {"version", nullptr, "show the version and exit", Kind::kVersion},
 };
 
-std::string Form(const OptionSpec& spec) {
-  std::string form = std::string("--") + spec.name;
-  if (spec.value != nullptr) form += std::string(" ") + spec.value;
+std::string Form(const OptionSpec& option) {
+  std::string form = std::string("--") + option.name;
+  if (option.value != nullptr) form += std::string(" ") + option.value;
   return form;
 }
 
 const OptionSpec* FindOption(const std::string& name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.name) return &spec;
+  for (const OptionSpec& option : kOptions) {
+    if (name == option.name) return &option;
   }
   return nullptr;
 }
@@ -86,9 +86,9 @@ std::string FieldRange(uint8_t field) {
 }
 
 // What a bad value of the option should look like.
-std::string Expected(const OptionSpec& spec) {
+std::string Expected(const OptionSpec& option) {
   std::string detail;
-  switch (spec.kind) {
+  switch (option.kind) {
     case Kind::kLatitude:
       detail = "whole degrees, " + FieldRange(kLatitudeField);
       break;
@@ -114,7 +114,7 @@ std::string Expected(const OptionSpec& spec) {
     default:
       break;
   }
-  return Form(spec) + (detail.empty() ? "" : " (" + detail + ")");
+  return Form(option) + (detail.empty() ? "" : " (" + detail + ")");
 }
 
 // A whole number as the panel takes it: an optional "-" and digits.
@@ -160,8 +160,8 @@ std::optional<int> BoundedInteger(const std::string& text, int lowest, int highe
 }
 
 // Takes the value of one option; false when the value is not of the option's form.
-bool TakeValue(CommandLine& line, const OptionSpec& spec, const std::string& value) {
-  switch (spec.kind) {
+bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& value) {
+  switch (option.kind) {
     case Kind::kLatitude:
       return AddFields(line, {kLatitudeField}, {value});
     case Kind::kDate:
@@ -201,8 +201,8 @@ bool TakeValue(CommandLine& line, const OptionSpec& spec, const std::string& val
   }
 }
 
-void TakeSwitch(CommandLine& line, const OptionSpec& spec) {
-  switch (spec.kind) {
+void TakeSwitch(CommandLine& line, const OptionSpec& option) {
+  switch (option.kind) {
     case Kind::kFisheye:
       line.start.fields.push_back({kLinearProjectionField, "N"});
       break;
@@ -232,7 +232,7 @@ CommandLine UsageError(const std::string& message) {
 
 std::string OptionList() {
   std::string list;
-  for (const OptionSpec& spec : kOptions) list += (list.empty() ? "" : ", ") + Form(spec);
+  for (const OptionSpec& option : kOptions) list += (list.empty() ? "" : ", ") + Form(option);
   return list;
 }
 
@@ -248,15 +248,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) {
+    const OptionSpec* option = FindOption(name);
+    if (option == nullptr) {
       return UsageError("unknown option '--" + name + "'; options are " + OptionList());
     }
-    if (spec->value == nullptr) {
+    if (option->value == nullptr) {
       if (equals != std::string::npos) {
         return UsageError("option '--" + name + "' takes no value; use --" + name);
       }
-      TakeSwitch(line, *spec);
+      TakeSwitch(line, *option);
       if (line.action == CommandLine::kHelp || line.action == CommandLine::kVersion) return line;
       continue;
     }
@@ -266,12 +266,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return UsageError("option '--" + name + "' needs a value; use " + Expected(*spec));
+      return UsageError("option '--" + name + "' needs a value; use " + Expected(*option));
     }
-    if (!TakeValue(line, *spec, value)) {
-      return UsageError("invalid value '" + value + "' for --" + name + "; use " + Expected(*spec));
+    if (!TakeValue(line, *option, value)) {
+      return UsageError("invalid value '" + value + "' for --" + name + "; use " +
+                        Expected(*option));
     }
-    scale_given = scale_given || spec->kind == Kind::kScale;
+    scale_given = scale_given || option->kind == Kind::kScale;
   }
   if (!line.renderPath.empty()) line.action = CommandLine::kRender;
   if (scale_given && line.action != CommandLine::kRender) {
@@ -288,11 +289,12 @@ std::string HelpText() {
       "Numbers take the panel's rules: day, month, hour and minute wrap into range;\n"
       "each value must fit its panel field.\n\n";
   size_t longest_form = 0;
-  for (const OptionSpec& spec : kOptions) longest_form = std::max(longest_form, Form(spec).size());
-  for (const OptionSpec& spec : kOptions) {
-    std::string form = kHelpIndent + Form(spec);
+  for (const OptionSpec& option : kOptions)
+    longest_form = std::max(longest_form, Form(option).size());
+  for (const OptionSpec& option : kOptions) {
+    std::string form = kHelpIndent + Form(option);
     form.resize(sizeof kHelpIndent - 1 + longest_form + kHelpGap, ' ');
-    text += form + spec.help + "\n";
+    text += form + option.help + "\n";
   }
   const auto code = [](int exit_code) { return std::to_string(exit_code); };
   text += "\nExit status: " + code(kExitNormal) + " normal end, " + code(kExitDriverRegistration) +
