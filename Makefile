@@ -3,16 +3,21 @@
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
 # `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
 # `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
-.PHONY: run test build install pictures package web serve-web test-sanitize fuzz-smoke
+.PHONY: run test build build-for-tests install pictures package web serve-web test-sanitize \
+  fuzz-smoke
 PREFIX ?= /usr/local
 
 build:
 	./tools/setup.sh
 
+# The build with everything the tests, the checks and the release steps need installed too.
+build-for-tests:
+	./tools/setup.sh --tests
+
 run: build
 	./build/zodivoro
 
-test: build web
+test: build-for-tests web
 	cd build && ctest --output-on-failure -j "$$(nproc)"
 
 install: build
@@ -22,7 +27,7 @@ pictures: build
 	mkdir -p docs && ./build/docs_pictures docs
 
 # The Debian package and the source tarball, made aside and then moved into build/ whole.
-package: build
+package: build-for-tests
 	rm -rf build/package.tmp
 	cd build && cpack -B package.tmp && cpack --config CPackSourceConfig.cmake -B package.tmp
 	mv build/package.tmp/*.deb build/package.tmp/*.tar.gz build/
@@ -36,14 +41,14 @@ serve-web: web
 	node tools/static_server.mjs build-web
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: build
+test-sanitize: build-for-tests
 	cmake -S . -B build-sanitize -DZV_SANITIZE=ON >/dev/null
 	cmake --build build-sanitize -j "$$(nproc)"
 	cd build-sanitize && ctest --output-on-failure -j "$$(nproc)"
 
 # A bounded fuzzing run over the whole program from the seed corpus (clang, libFuzzer).
 FUZZ_RUNS ?= 2000
-fuzz-smoke: build
+fuzz-smoke: build-for-tests
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON -DZV_SANITIZE=ON \
 	  -DZV_BUILD_TESTS=OFF >/dev/null
 	cmake --build build-fuzz -j "$$(nproc)" --target program_fuzzer
