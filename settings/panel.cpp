@@ -6,7 +6,6 @@
 #include "settings/field_navigation.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
-#include "settings/start_options.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -100,12 +99,14 @@ std::string BuildRow23() {
          TwoDigitText(Settings.Minute) + FocusTemplate;
 }
 
-void DrawSettingsPanel() {
-  SetDefaultColour();
+void BuildPanelRows() {
   PanelRow23 = BuildRow23();
   PanelRow24 = CameraRowTemplate;
   PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
-  EnterStartFields();
+}
+
+void DrawSettingsPanel() {
+  SetDefaultColour();
   WriteCells(PanelRow23, 1, 77, 1, 23);
   WritePanelRow(PanelRow24, 24);
   WritePanelRow(PanelRow25, 25);

@@ -10,6 +10,7 @@
 #include "screen/crt.h"
 #include "screen/graph.h"
 #include "screen/modes.h"
+#include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
 #include "settings/system_clock.h"
@@ -163,6 +164,8 @@ void SetUpGraphics() {
   }
   SetPaletteColours();
   MeasureScreen();
+  BuildPanelRows();
+  EnterStartFields();
   RestoreCrtMode();
   TextColor(Black);
   ClrScr();
