@@ -26,7 +26,6 @@ const std::string KeyHelpRow =
 
 namespace {
 constexpr char kSolidBlock = '\xdb';
-constexpr int16_t kRowCount = 25;
 constexpr char kReadyWord[] = "ready  ";
 constexpr int16_t kReadyColour = 2;
 
@@ -35,7 +34,7 @@ int16_t CellLeftPixel(int16_t column) {
 }
 
 int16_t CellTopPixel(int16_t row) {
-  return static_cast<int16_t>(ScreenHeight - CellHeight * (kRowCount + 1 - row));
+  return static_cast<int16_t>(ScreenHeight - CellHeight * (kCellRows + 1 - row));
 }
 
 std::string PadTo(std::string text, size_t width) {
