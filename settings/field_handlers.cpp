@@ -171,6 +171,25 @@ void PreviousInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
   RunField(previous, current_field, key_code);
 }
 
+bool IsSwitchField(uint8_t field) {
+  return field >= kLinearProjectionField && field <= kRealTimeField;
+}
+
+// The text as the field's cells hold it once typed over the whole field: blanks after it.
+std::string PaddedToField(uint8_t field, std::string text) {
+  text.resize(static_cast<size_t>(FieldWidth(field)), ' ');
+  return text;
+}
+
+// Reads a text typed over the whole field: "Y" or "N" for a Y/N field, the field's number
+// parse for a number field (value receives the number). False for a text the field refuses.
+bool ReadFieldText(uint8_t field, const std::string& text, int32_t& value) {
+  const int16_t width = FieldWidth(field);
+  if (text.size() > static_cast<size_t>(width)) return false;
+  if (IsSwitchField(field)) return text == "Y" || text == "N";
+  return ParseFieldNumber(PaddedToField(field, text), 1, width, value);
+}
+
 }  // namespace
 
 void EditLatitude(int16_t colour) {
@@ -270,24 +289,20 @@ int16_t FieldWidth(uint8_t field) {
   return static_cast<int16_t>(f.last - f.first + 1);
 }
 
-bool EnterFieldText(uint8_t field, const std::string& text) {
-  const PanelField& f = kPanelFields[field];
-  const int16_t width = FieldWidth(field);
-  if (text.size() > static_cast<size_t>(width)) return false;
-  const bool is_switch = field >= kLinearProjectionField && field <= kRealTimeField;
+bool FieldTakesText(uint8_t field, const std::string& text) {
   int32_t value = 0;
-  std::string entered = RowText(f.row);
-  std::string padded = text;
-  padded.resize(static_cast<size_t>(width), ' ');
-  entered.replace(static_cast<size_t>(f.first - 1), padded.size(), padded);
-  const bool accepted =
-      is_switch ? (text == "Y" || text == "N") : ParseFieldNumber(entered, f.first, width, value);
-  if (!accepted) return false;
-  RowText(f.row) = entered;
-  if (is_switch) {
+  return ReadFieldText(field, text, value);
+}
+
+void EnterFieldText(uint8_t field, const std::string& text) {
+  int32_t value = 0;
+  if (!ReadFieldText(field, text, value)) return;
+  const PanelField& f = kPanelFields[field];
+  RowText(f.row).replace(static_cast<size_t>(f.first - 1), static_cast<size_t>(FieldWidth(field)),
+                         PaddedToField(field, text));
+  if (IsSwitchField(field)) {
     SwitchOf(field) = text == "Y";
   } else {
     StoreTypedNumber(field, value);
   }
-  return true;
 }

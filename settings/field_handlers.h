@@ -32,7 +32,10 @@ void EditStepMinutes(int16_t colour);
 // Width of a field in cells.
 int16_t FieldWidth(uint8_t field);
 
-// Enters text into a field of the row strings as if it were typed over the whole field and the
-// edit ended: a number field takes it by the field's parse and value rules, a Y/N field takes
-// "Y" or "N". Returns false, changing nothing, for a text the field does not accept.
-bool EnterFieldText(uint8_t field, const std::string& text);
+// Whether a field takes text typed over the whole field and the edit ended: a number field by
+// the field's number parse (blanks after the number, a lone "-" or nothing read as 0), a Y/N
+// field "Y" or "N".
+bool FieldTakesText(uint8_t field, const std::string& text);
+// Enters such a text into the field's row string and the Settings; a text the field does not
+// take changes nothing.
+void EnterFieldText(uint8_t field, const std::string& text);

@@ -6,7 +6,6 @@
 #include "settings/field_navigation.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
-#include "settings/start_options.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -27,7 +26,6 @@ const std::string KeyHelpRow =
 
 namespace {
 constexpr char kSolidBlock = '\xdb';
-constexpr int16_t kRowCount = 25;
 constexpr char kReadyWord[] = "ready  ";
 constexpr int16_t kReadyColour = 2;
 
@@ -36,7 +34,7 @@ int16_t CellLeftPixel(int16_t column) {
 }
 
 int16_t CellTopPixel(int16_t row) {
-  return static_cast<int16_t>(ScreenHeight - CellHeight * (kRowCount + 1 - row));
+  return static_cast<int16_t>(ScreenHeight - CellHeight * (kCellRows + 1 - row));
 }
 
 std::string PadTo(std::string text, size_t width) {
@@ -100,12 +98,14 @@ std::string BuildRow23() {
          TwoDigitText(Settings.Minute) + FocusTemplate;
 }
 
-void DrawSettingsPanel() {
-  SetDefaultColour();
+void BuildPanelRows() {
   PanelRow23 = BuildRow23();
   PanelRow24 = CameraRowTemplate;
   PanelRow25 = PagingAvailable ? AnimationRowTemplate : KeyHelpRow;
-  EnterStartFields();
+}
+
+void DrawSettingsPanel() {
+  SetDefaultColour();
   WriteCells(PanelRow23, 1, 77, 1, 23);
   WritePanelRow(PanelRow24, 24);
   WritePanelRow(PanelRow25, 25);

@@ -39,6 +39,10 @@ std::string RealPadText5(Real x);
 
 // Row 23 from the date and time of the settings, with the template latitude and focus texts.
 std::string BuildRow23();
+// The three row strings from the settings and the templates; row 25 shows the animation
+// fields when the display has two pages, else the key help.
+void BuildPanelRows();
+// Writes the panel rows from the row strings, row 23 up to column 77.
 void DrawSettingsPanel();
 // Writes one panel row, or all three, in full from the row strings in the current colour.
 void WritePanelRow(const std::string& row_text, int16_t row);

@@ -117,11 +117,10 @@ std::string Expected(const OptionSpec& option) {
   return Form(option) + (detail.empty() ? "" : " (" + detail + ")");
 }
 
-// A whole number as the panel takes it: an optional "-" and digits.
-bool IsWholeNumber(const std::string& text) {
-  const size_t first_digit = (!text.empty() && text[0] == '-') ? 1 : 0;
-  if (first_digit == text.size()) return false;
-  return text.find_first_not_of("0123456789", first_digit) == std::string::npos;
+// A number value as the panel field takes it, written out in full: with a digit and no blank.
+bool FieldTakesValue(uint8_t field, const std::string& text) {
+  return text.find_first_of("0123456789") != std::string::npos &&
+         text.find(' ') == std::string::npos && FieldTakesText(field, text);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -141,9 +140,7 @@ bool AddFields(CommandLine& line, const std::vector<uint8_t>& fields,
                const std::vector<std::string>& texts) {
   if (texts.size() != fields.size()) return false;
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (!IsWholeNumber(texts[i]) || texts[i].size() > static_cast<size_t>(FieldWidth(fields[i]))) {
-      return false;
-    }
+    if (!FieldTakesValue(fields[i], texts[i])) return false;
     line.start.fields.push_back({fields[i], texts[i]});
   }
   return true;

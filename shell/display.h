@@ -12,6 +12,9 @@ extern bool ColourDisplay;    // the mode has 16 colours
 extern bool PagingAvailable;  // the mode has two pages
 extern int16_t ScreenWidth;
 extern int16_t ScreenHeight;
+// The graphics screen's texts sit in a grid of 80 columns and 25 rows of cells.
+constexpr int16_t kCellColumns = 80;
+constexpr int16_t kCellRows = 25;
 extern int16_t CellWidth;   // pixel width of one text cell of the graphics screen
 extern int16_t CellHeight;  // pixel height of one text cell
 extern int16_t PictureHeight;

@@ -10,6 +10,7 @@
 #include "screen/crt.h"
 #include "screen/graph.h"
 #include "screen/modes.h"
+#include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
 #include "settings/system_clock.h"
@@ -31,6 +32,10 @@ constexpr DriverEntry kDrivers[] = {{BgiDriver::kCga, "CGA"},
                                     {BgiDriver::kPc3270, "PC 3270"}};
 
 constexpr int16_t kTitleColumn = 20;
+
+int16_t CellHeightOf(int16_t screen_height) {
+  return static_cast<int16_t>(screen_height / kCellRows);
+}
 
 // A start-up failure: one line on the console (and on standard error, since the window
 // closes with the program), then the end with the exit code.
@@ -63,8 +68,8 @@ void MeasureScreen() {
   ScreenHeight = static_cast<int16_t>(GetMaxY() + 1);
   ColourDisplay = GetMaxColor() >= 15;
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
-  CellHeight = static_cast<int16_t>(ScreenHeight / 25);
-  CellWidth = static_cast<int16_t>(ScreenWidth / 80);
+  CellHeight = CellHeightOf(ScreenHeight);
+  CellWidth = static_cast<int16_t>(ScreenWidth / kCellColumns);
   const PictureGeometry g = ComputePictureGeometry(ScreenWidth, ScreenHeight);
   PictureHeight = g.height;
   PictureLeft = g.left;
@@ -78,7 +83,7 @@ void MeasureScreen() {
 }
 
 PictureGeometry ComputePictureGeometry(int16_t screen_width, int16_t screen_height) {
-  const int16_t cell_height = static_cast<int16_t>(screen_height / 25);
+  const int16_t cell_height = CellHeightOf(screen_height);
   const auto picture_width = static_cast<int16_t>(std::lround(screen_width * 63.0L / 64));
   auto height = static_cast<int16_t>(std::lround(screen_width * 21.0L * screen_height / 15360));
   const auto above_panel = static_cast<int16_t>(screen_height - 3 * cell_height);
@@ -163,6 +168,8 @@ void SetUpGraphics() {
   }
   SetPaletteColours();
   MeasureScreen();
+  BuildPanelRows();
+  EnterStartFields();
   RestoreCrtMode();
   TextColor(Black);
   ClrScr();

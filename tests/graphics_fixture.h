@@ -20,5 +20,6 @@ inline void StartGraphicsScreen(HeadlessBackend& backend, int16_t driver, int16_
   SetPaletteColours();
   FillPlanetLetters();
   FillPlanetColours();
+  BuildPanelRows();
   DrawSettingsPanel();
 }

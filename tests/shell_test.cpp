@@ -207,6 +207,7 @@ TEST(PanelTextTest, RowsAfterStartAndRefresh) {
   Settings.Year = 7;
   Settings.Hour = 0;
   Settings.Minute = 9;
+  BuildPanelRows();
   DrawSettingsPanel();
   EXPECT_EQ(PanelRow23,
             "latitude  52        date  05/03/7       time 00:09          focus  12           ");
