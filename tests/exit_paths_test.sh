@@ -3,18 +3,16 @@
 # leaves on standard error: the End key, closing the window, the signals, the window destroyed
 # or killed from outside, the display lost, no sound device and no display at all.
 set -euo pipefail
-binary=$(realpath "$1")
 work=$(mktemp -d)
+source "$(dirname "$0")/window_session.sh" "$(realpath "$1")" "$work" "$(dirname "$0")"
 server=
 pid=
-window=
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$server" ] && kill "$server" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
 lost_line="Graphics error: display connection lost"
 passed=0
 failed=0
@@ -38,16 +36,7 @@ stop_server() {
 }
 
 # Starts the program (with SIGINT at its default, as from a terminal) and waits for its window.
-start_program() {
-  env --default-signal=INT "$@" "$binary" 2>"$work/stderr" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zodivoro$' | head -n 1)
-  xdotool windowfocus --sync "$window"
-}
-key() {
-  xdotool key --delay 50 "$@"
-  sleep 0.3
-}
+start_program() { open_window env --default-signal=INT "$@" "$binary"; }
 # The title screen, the help screen, a number that rings the bell, a drawing: the graphics
 # screen with its panel.
 open_sky() {

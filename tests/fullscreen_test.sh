@@ -12,7 +12,6 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/session.sh" <<'SESSION'
 source "$3/window_session.sh" "$@"
 open_window "$binary"
-key() { xdotool key --delay 50 "$@"; sleep 0.5; }
 # expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX: waits up to about
 # 10 s for the lit pixels to lie so.
 expect() {

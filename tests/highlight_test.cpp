@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "astro/projection.h"
+#include "constellations.h"
 #include "graphics_fixture.h"
 #include "info/nearest_constellation.h"
 #include "info/text_library.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-constexpr int kAndromeda = 1;
-constexpr int kCarina = 17;
-constexpr int kOrion = 60;
-constexpr int kPuppis = 68;
-constexpr int kSextans = 77;
-constexpr int kVela = 85;
 constexpr uint8_t kTextColour = 3;
 constexpr uint8_t kLetterColour = 1;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astro/vectors.h"
+#include "constellations.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ constexpr std::array<StarRun, ConstellationCount> kRuns = {{
     {47, 818},
 }};
 
-constexpr int kCarina = 17;
-constexpr int kPuppis = 68;
-constexpr int kVela = 85;
-constexpr int kOrion = 60;
 constexpr uint8_t kAlpha = 224;
 constexpr long double kDegreesPerHour = 15.0L;
 constexpr std::array<uint8_t, 5> kGreekLetters = {224, 225, 231, 235, 238};  // alpha..epsilon

@@ -18,7 +18,7 @@ grep -q "^Graphics error: " "$work/no_display" || { echo "no error line without 
 cat >"$work/session.sh" <<'SESSION'
 source "$3/window_session.sh" "$@"
 
-open_window "$binary" 2>"$work/stderr"
+open_window "$binary"
 
 # Fraction of lit pixels in a horizontal band (top..bottom as fractions of the screen height).
 lit() { screenshot fraction "$1" "$2"; }
@@ -30,7 +30,6 @@ wait_lit() {  # band, minimum fraction: waits up to 10 s for the window to show 
   echo "screen band $1..$2 never reached $3 lit (last $(lit "$1" "$2"))" >&2
   return 1
 }
-key() { xdotool key --delay 50 "$@"; sleep 0.3; }
 
 wait_lit 0.40 0.70 0.002   # title screen: the driver menu in the middle rows
 key 2                      # VGA driver
