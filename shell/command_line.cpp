@@ -296,8 +296,8 @@ std::string HelpText() {
   const auto code = [](int exit_code) { return std::to_string(exit_code); };
   text += "\nExit status: " + code(kExitNormal) + " normal end, " + code(kExitDriverRegistration) +
           " a display driver could not be registered,\n" + code(kExitGraphicsError) +
-          " graphics could not start, " + code(kExitTextLibrary) +
-          " the text library is incomplete,\n" + code(kExitUsage) + " bad command line, " +
+          " graphics could not start or the display was lost,\n" + code(kExitTextLibrary) +
+          " the text library is incomplete, " + code(kExitUsage) + " bad command line,\n" +
           code(kExitCannotWrite) + " the picture file could not be written.\n";
   return text;
 }
