@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "screen/bell.h"
+#include "screen/clock_units.h"
 
 namespace {
 
 constexpr int kSampleRateHz = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr Uint32 kBellMaxQueuedBytes = 16384;
-constexpr int kMsPerSecond = 1000;
 
 // The sound libraries under SDL report a missing device on standard error themselves; while
 // the device is looked for, that goes to /dev/null.
