@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "screen/fit.h"
+
 namespace {
 
 constexpr int kFullWeight = 256;
@@ -46,7 +48,7 @@ void MixRows(const uint32_t* a, const uint32_t* b, int weight, int width, uint32
 }  // namespace
 
 std::vector<ScaleTap> ScaleTaps(int source_size, int dest_size) {
-  const int factor = std::max(1, (dest_size + source_size - 1) / source_size);
+  const int factor = PrescaleFactor(source_size, dest_size);
   const double enlarged_per_dest = static_cast<double>(source_size) * factor / dest_size;
   const int last_enlarged = source_size * factor - 1;
   std::vector<ScaleTap> taps(static_cast<size_t>(dest_size));
