@@ -62,7 +62,7 @@ void RenderFrame(FrameImage& image) {
   image.height = frame.height;
   image.argb.resize(frame.indices.size());
   for (size_t i = 0; i < image.argb.size(); ++i)
-    image.argb[i] = frame.colours[frame.indices[i] & 15];
+    image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {
