@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kFullWeight = 256;
+constexpr int kWeightBits = 8;
+constexpr int kFullWeight = 1 << kWeightBits;
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint32_t kRedBlue = 0x00FF00FFu;
 constexpr uint32_t kGreen = 0x0000FF00u;
@@ -17,8 +18,9 @@ constexpr uint32_t kGreen = 0x0000FF00u;
 uint32_t Mix(uint32_t a, uint32_t b, int weight) {
   const uint32_t keep = static_cast<uint32_t>(kFullWeight - weight);
   const uint32_t take = static_cast<uint32_t>(weight);
-  const uint32_t red_blue = (((a & kRedBlue) * keep + (b & kRedBlue) * take) >> 8) & kRedBlue;
-  const uint32_t green = (((a & kGreen) * keep + (b & kGreen) * take) >> 8) & kGreen;
+  const uint32_t red_blue =
+      (((a & kRedBlue) * keep + (b & kRedBlue) * take) >> kWeightBits) & kRedBlue;
+  const uint32_t green = (((a & kGreen) * keep + (b & kGreen) * take) >> kWeightBits) & kGreen;
   return kOpaque | red_blue | green;
 }
 
