@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr PixelSize kPreferredWindow = {1280, 960};
-
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
 }

@@ -24,6 +24,9 @@ int PrescaleFactor(int source_size, int dest_size);
 // The factors of both axes.
 PixelSize PrescaleFactors(int source_w, int source_h, int dest_w, int dest_h);
 
-// Start-up window size: twice 640 x 480 where the usable desktop has room, else the largest
+// The start-up window where the usable desktop has room: twice 640 x 480.
+inline constexpr PixelSize kPreferredWindow = {1280, 960};
+
+// Start-up window size: kPreferredWindow where the usable desktop has room, else the largest
 // 4:3 size that fits.
 PixelSize DefaultWindowSize(int desktop_w, int desktop_h);

@@ -59,7 +59,7 @@ bool SdlBackend::Open(std::string& error) {
     return false;
   }
   PreferSoftwarePath();
-  SDL_Rect usable{0, 0, 1280, 960};
+  SDL_Rect usable{0, 0, kPreferredWindow.w, kPreferredWindow.h};  // if the desktop is unknown
   SDL_GetDisplayUsableBounds(0, &usable);
   const PixelSize size = DefaultWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
