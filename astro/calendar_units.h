@@ -1,8 +1,9 @@
-// Units of the calendar and the clock, shared by the time scale and the date steps.
+// Units of the calendar, shared by the time scale and the date steps; those of the clock are the
+// platform clock's.
 #pragma once
 
-inline constexpr int kMinutesPerHour = 60;
-inline constexpr int kHoursPerDay = 24;
+#include "screen/clock_units.h"
+
 inline constexpr int kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kDaysInLongestMonth = 31;

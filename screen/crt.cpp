@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "screen/backend.h"
+#include "screen/clock_units.h"
 #include "screen/show_screen.h"
 #include "screen/video.h"
 #include "screen/visual_bell.h"
 
 namespace {
-
-constexpr int kMsPerHundredth = 10;
-constexpr int kMsPerSecond = 1000;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
-constexpr int kMsPerDay = 24 * kMinutesPerHour * kSecondsPerMinute * kMsPerSecond;
 
 int MsOfDay(const LocalTime& t) {
   return ((t.hour * kMinutesPerHour + t.minute) * kSecondsPerMinute + t.second) * kMsPerSecond +

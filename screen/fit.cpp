@@ -3,10 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kAspectW = 4;
-constexpr int kAspectH = 3;
-constexpr PixelSize kPreferredWindow = {1280, 960};
-
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
 }
@@ -22,8 +18,12 @@ PixelRect PictureRect(int window_w, int window_h) {
   return {(window_w - w) / 2, (window_h - h) / 2, w, h};
 }
 
+int PrescaleFactor(int source_size, int dest_size) {
+  return std::max(1, CeilDiv(dest_size, source_size));
+}
+
 PixelSize PrescaleFactors(int source_w, int source_h, int dest_w, int dest_h) {
-  return {std::max(1, CeilDiv(dest_w, source_w)), std::max(1, CeilDiv(dest_h, source_h))};
+  return {PrescaleFactor(source_w, dest_w), PrescaleFactor(source_h, dest_h)};
 }
 
 PixelSize DefaultWindowSize(int desktop_w, int desktop_h) {

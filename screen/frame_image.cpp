@@ -3,14 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "screen/fit.h"
 #include "screen/fonts.h"
 #include "screen/video.h"
 
 namespace {
 
 constexpr int kCursorFirstLine = 14;  // the console cursor is an underline in the cell's foot
-constexpr int kAspectW = 4;
-constexpr int kAspectH = 3;
 
 uint32_t ToArgb(const Rgb63& c) {
   auto scale = [](uint8_t v) { return static_cast<uint32_t>(v * 255 / 63); };
@@ -63,7 +62,7 @@ void RenderFrame(FrameImage& image) {
   image.height = frame.height;
   image.argb.resize(frame.indices.size());
   for (size_t i = 0; i < image.argb.size(); ++i)
-    image.argb[i] = frame.colours[frame.indices[i] & 15];
+    image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {

@@ -2,10 +2,7 @@
 
 #include <ctime>
 
-namespace {
-constexpr int kMsPerSecond = 1000;
-constexpr int kMsPerHundredth = 10;
-}  // namespace
+#include "screen/clock_units.h"
 
 HeadlessBackend::HeadlessBackend() {
   SetClock(2000, 1, 1, 22, 0);

@@ -2,8 +2,9 @@
 zv_library(zv_screen
   SOURCES
     screen/backend.cpp screen/backend.h screen/bell.h screen/clock.cpp screen/clock.h
-    screen/crt.cpp screen/crt.h screen/fit.cpp screen/fit.h screen/font_8x16.cpp
-    screen/font_8x8.cpp screen/fonts.h screen/frame_image.cpp screen/frame_image.h
+    screen/clock_units.h screen/crt.cpp screen/crt.h screen/fit.cpp screen/fit.h
+    screen/font_8x16.cpp screen/font_8x8.cpp screen/fonts.h screen/frame_image.cpp
+    screen/frame_image.h
     screen/graph.cpp screen/graph.h screen/key_bytes.h screen/modes.h screen/scan_codes.h
     screen/sharp_scale.cpp screen/sharp_scale.h screen/show_screen.cpp screen/show_screen.h
     screen/video.cpp screen/video.h screen/visual_bell.cpp screen/visual_bell.h)

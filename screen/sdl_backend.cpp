@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include "screen/clock_units.h"
 #include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_window_manager.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr char kWindowTitle[] = "Zodivoro";
 constexpr Uint32 kPictureTitleMs = 2000;  // how long the title reports the picture key
 constexpr int kDefaultRefreshHz = 60;
-constexpr long kNanosecondsPerSecond = 1000000000L;
-constexpr long kNanosecondsPerHundredth = 10000000L;
 
 // SDL falls back to an invisible video driver when there is no display; a window there could
 // never be seen or answered, unless that driver was asked for by name.
@@ -60,7 +59,7 @@ bool SdlBackend::Open(std::string& error) {
     return false;
   }
   PreferSoftwarePath();
-  SDL_Rect usable{0, 0, 1280, 960};
+  SDL_Rect usable{0, 0, kPreferredWindow.w, kPreferredWindow.h};  // if the desktop is unknown
   SDL_GetDisplayUsableBounds(0, &usable);
   const PixelSize size = DefaultWindowSize(usable.w, usable.h);
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,

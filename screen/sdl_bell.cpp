@@ -1,46 +1,18 @@
 #include "screen/sdl_bell.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "screen/bell.h"
+#include "screen/clock_units.h"
+#include "screen/sdl_host.h"
 
 namespace {
 
 constexpr int kSampleRateHz = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr Uint32 kBellMaxQueuedBytes = 16384;
-constexpr int kMsPerSecond = 1000;
-
-// The sound libraries under SDL report a missing device on standard error themselves; while
-// the device is looked for, that goes to /dev/null.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 std::vector<int16_t> BellWave(int rate_hz) {
   const int samples = rate_hz * kBellDurationMs / kMsPerSecond;
@@ -60,6 +32,7 @@ std::vector<int16_t> BellWave(int rate_hz) {
 
 void SdlBell::Open() {
   tried_ = true;
+  // The sound libraries report a missing device on standard error themselves.
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};

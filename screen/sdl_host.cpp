@@ -39,19 +39,28 @@ void RaiseTerm(int /*signal*/) {
 
 }  // namespace
 
-int InitVideoQuietly() {
+QuietStandardError::QuietStandardError() {
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const bool silenced = saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0;
-  if (null >= 0) close(null);
-  const int result = SDL_Init(SDL_INIT_VIDEO);
-  if (saved >= 0) {
-    std::fflush(stderr);
-    if (silenced) dup2(saved, STDERR_FILENO);
+  if (saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0) {
+    saved_ = saved;
+  } else if (saved >= 0) {
     close(saved);
   }
-  return result;
+  if (null >= 0) close(null);
+}
+
+QuietStandardError::~QuietStandardError() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
+
+int InitVideoQuietly() {
+  const QuietStandardError quiet;
+  return SDL_Init(SDL_INIT_VIDEO);
 }
 
 void EndOnDisplayLoss(int exit_code, const char* message) {

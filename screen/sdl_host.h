@@ -3,6 +3,19 @@
 // program documents.
 #pragma once
 
+// Sends standard error to /dev/null while it lives: libraries under SDL report what they try
+// and reject there themselves.
+class QuietStandardError {
+ public:
+  QuietStandardError();
+  ~QuietStandardError();
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;  // a copy of the real standard error, or -1 when it was left alone
+};
+
 // SDL_Init(SDL_INIT_VIDEO) with standard error silenced: video drivers that SDL tries and
 // rejects print complaints of their own (a Wayland client without XDG_RUNTIME_DIR, for one),
 // while the reason graphics failed is reported once, from SDL_GetError. Returns SDL_Init's result.

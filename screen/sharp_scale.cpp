@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "screen/fit.h"
+
 namespace {
 
-constexpr int kFullWeight = 256;
+constexpr int kWeightBits = 8;
+constexpr int kFullWeight = 1 << kWeightBits;
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint32_t kRedBlue = 0x00FF00FFu;
 constexpr uint32_t kGreen = 0x0000FF00u;
@@ -15,8 +18,9 @@ constexpr uint32_t kGreen = 0x0000FF00u;
 uint32_t Mix(uint32_t a, uint32_t b, int weight) {
   const uint32_t keep = static_cast<uint32_t>(kFullWeight - weight);
   const uint32_t take = static_cast<uint32_t>(weight);
-  const uint32_t red_blue = (((a & kRedBlue) * keep + (b & kRedBlue) * take) >> 8) & kRedBlue;
-  const uint32_t green = (((a & kGreen) * keep + (b & kGreen) * take) >> 8) & kGreen;
+  const uint32_t red_blue =
+      (((a & kRedBlue) * keep + (b & kRedBlue) * take) >> kWeightBits) & kRedBlue;
+  const uint32_t green = (((a & kGreen) * keep + (b & kGreen) * take) >> kWeightBits) & kGreen;
   return kOpaque | red_blue | green;
 }
 
@@ -46,7 +50,7 @@ void MixRows(const uint32_t* a, const uint32_t* b, int weight, int width, uint32
 }  // namespace
 
 std::vector<ScaleTap> ScaleTaps(int source_size, int dest_size) {
-  const int factor = std::max(1, (dest_size + source_size - 1) / source_size);
+  const int factor = PrescaleFactor(source_size, dest_size);
   const double enlarged_per_dest = static_cast<double>(source_size) * factor / dest_size;
   const int last_enlarged = source_size * factor - 1;
   std::vector<ScaleTap> taps(static_cast<size_t>(dest_size));

@@ -3,23 +3,19 @@
 #include <algorithm>
 
 #include "screen/clock.h"
+#include "screen/clock_units.h"
 #include "settings/settings.h"
 
 namespace {
 
-constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kMillisecondsPerHundredth = 10;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
-
 // Milliseconds from the reading to the clock's next minute, 1..60000. In a leap second (second
 // 60) the next minute begins when that second ends.
 int MillisecondsToNextMinute(int second, int hundredths) {
-  const int into_second = hundredths * kMillisecondsPerHundredth;
+  const int into_second = hundredths * kMsPerHundredth;
   const int remaining = second < kSecondsPerMinute
-                            ? kMillisecondsPerMinute - second * kMillisecondsPerSecond - into_second
-                            : kMillisecondsPerSecond - into_second;
-  return std::clamp(remaining, 1, kMillisecondsPerMinute);
+                            ? kMsPerMinute - second * kMsPerSecond - into_second
+                            : kMsPerSecond - into_second;
+  return std::clamp(remaining, 1, kMsPerMinute);
 }
 
 }  // namespace
