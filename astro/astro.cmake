@@ -7,10 +7,10 @@ if(ZV_PORTABLE_REAL)
 endif()
 
 # The astronomy: time scale, vectors and frames, projection, sun and planets. It reaches only
-# the settings record and the clock's units.
+# the settings record.
 zv_library(zv_astro
   SOURCES
     astro/arithmetic.h astro/calendar_units.h astro/frames.cpp astro/frames.h
     astro/projection.cpp astro/projection.h astro/sun_planets.cpp astro/sun_planets.h
     astro/time_scale.cpp astro/time_scale.h astro/vectors.cpp astro/vectors.h
-  DEPS zv_settings_record zv_real zv_screen)
+  DEPS zv_settings_record zv_real)

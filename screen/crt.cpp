@@ -11,7 +11,7 @@
 namespace {
 
 int MsOfDay(const LocalTime& t) {
-  return ((t.hour * kMinutesPerHour + t.minute) * kSecondsPerMinute + t.second) * kMsPerSecond +
+  return t.hour * kMsPerHour + t.minute * kMsPerMinute + t.second * kMsPerSecond +
          t.hundredths * kMsPerHundredth;
 }
 
