@@ -3,10 +3,11 @@
 its own library and of the libraries its library names, each named library is included
 somewhere in the library, no source declares by hand (a prototype or an `extern`) a function or
 object that another library's headers declare, and the libraries name each other without a
-cycle. With --table, the layer table of a Markdown file lists exactly the built libraries, from
-the bottom, each with the files it holds and the libraries it names.
+cycle. With --page, a Markdown page's layer table lists exactly the built libraries, from the
+bottom, each with the files it holds and the libraries it names, and every library, path and
+code name the page quotes exists.
 
-Usage: check_layers.py [--table FILE.md] SOURCE_ROOT LAYERS_FILE... Each LAYERS_FILE (one per
+Usage: check_layers.py [--page FILE.md] SOURCE_ROOT LAYERS_FILE... Each LAYERS_FILE (one per
 build: the native one, the web one) has a line per library, "name|source source ...|library
 library ..." (the build writes it); names of libraries outside the program are ignored."""
 
@@ -24,6 +25,9 @@ NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|(?<!\w)\'(?:\\.|[
 TRANSPARENT_BLOCK = re.compile(r'(?:inline\s+)?namespace\s+[\w:]+|extern\s*""')
 TABLE_HEADER = re.compile(r'^\|\s*library\s*\|\s*job\s*\|\s*files\s*\|\s*reaches\s*\|\s*$')
 QUOTED = re.compile(r"`([^`]+)`")
+QUOTED_PATH = re.compile(r"[\w.*-]*/[\w./*-]*")
+# A code name: a type, routine or global, with its members or a call's parentheses.
+QUOTED_CODE = re.compile(r"[A-Z]\w*(?:(?:::|\.)\w+)*(?:\(\))?")
 
 
 def read_layers(path):
@@ -200,9 +204,30 @@ def table_faults(rows, builds):
                 yield f"the table does not give {name} its file {src}"
 
 
+def page_name_faults(text, builds, root):
+    """The libraries, paths and code names a page quotes that the builds and the tree lack."""
+    libraries = {name for layers in builds for name in layers}
+    sources = {src for layers in builds for (srcs, _) in layers.values() for src in srcs}
+    words = set()
+    for src in sources:
+        words.update(re.findall(r"\w+", (root / src).read_text()))
+    for library in dict.fromkeys(re.findall(r"\bzv_[a-z]\w*", text)):
+        if library not in libraries:
+            yield f"the page names {library}, which no build has"
+    prose = re.sub(r"^```.*?^```", "", text, flags=re.DOTALL | re.MULTILINE)
+    for quoted in dict.fromkeys(QUOTED.findall(prose)):
+        if QUOTED_PATH.fullmatch(quoted):
+            if not list(root.glob(quoted.split("#")[0].rstrip("/"))):
+                yield f"the page names {quoted}, which the tree does not have"
+        elif QUOTED_CODE.fullmatch(quoted):
+            missing = [w for w in re.findall(r"\w+", quoted) if w not in words]
+            if missing:
+                yield f"the page names {quoted}, which no source has"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--table", help="Markdown file with the layer table")
+    parser.add_argument("--page", help="Markdown page with the layer table")
     parser.add_argument("root", type=Path)
     parser.add_argument("layers_files", nargs="+")
     args = parser.parse_args()
@@ -214,8 +239,9 @@ def main():
             continue
         builds.append(read_layers(path))
         found += faults(builds[-1], args.root)
-    if args.table and len(builds) == len(args.layers_files):
-        found += table_faults(read_table(args.table), builds)
+    if args.page and len(builds) == len(args.layers_files):
+        found += table_faults(read_table(args.page), builds)
+        found += page_name_faults(Path(args.page).read_text(), builds, args.root)
     for fault in dict.fromkeys(found):
         print(fault)
     return 1 if found else 0

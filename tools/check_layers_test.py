@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Tests the layer check on a fixture of two libraries: zv_low (low/) below zv_up (up/), with
-faults planted in zv_low's source and in the layer table."""
+faults planted in zv_low's source, in the layer table and in the page that describes them."""
 
 import tempfile
 import unittest
 from pathlib import Path
 
-from check_layers import faults, read_layers, read_table, table_faults
+from check_layers import faults, page_name_faults, read_layers, read_table, table_faults
 
 UP_HEADER = """\
 // The upper library.
@@ -38,7 +38,7 @@ UP_ROW = "| `zv_up` | the top | `up/up.*` | `zv_low` |"
 
 
 class CheckLayersTest(unittest.TestCase):
-    def faults_with(self, planted):
+    def faults_with(self, planted, page=None):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             files = {"low/low.h": "#pragma once\nint Low();\n",
@@ -49,7 +49,10 @@ class CheckLayersTest(unittest.TestCase):
             for name, text in files.items():
                 (root / name).parent.mkdir(exist_ok=True)
                 (root / name).write_text(text)
-            return list(faults(read_layers(root / "layers.txt"), root))
+            layers = read_layers(root / "layers.txt")
+            if page is not None:
+                return list(page_name_faults(page, [layers], root))
+            return list(faults(layers, root))
 
     def test_a_hand_declared_function_or_object_of_another_library_fails(self):
         cases = [
@@ -111,6 +114,24 @@ class CheckLayersTest(unittest.TestCase):
                     table = Path(folder) / "table.md"
                     table.write_text(TABLE.format(rows="\n".join(rows)))
                     self.assertEqual(list(table_faults(read_table(table), builds)), expected)
+
+    def test_the_page_quotes_only_libraries_paths_and_code_names_that_exist(self):
+        cases = [
+            ("`zv_up` stands on `zv_low`; `low/`, `up/up.*`, `DrawSky()` and `KeyCode`.", []),
+            ("`Twice()` and `Low` in `up/up.cpp`; `--render`, `layers.txt`, `zv_*`.", []),
+            ("```\n  zv_up\n  zv_low  ` unpaired\n```\nand `DrawSky`.", []),
+            ("the old `zv_real`", ["the page names zv_real, which no build has"]),
+            ("```\n  zv_real\n```", ["the page names zv_real, which no build has"]),
+            ("`low/gone.h` and `sky/`", [
+                "the page names low/gone.h, which the tree does not have",
+                "the page names sky/, which the tree does not have"]),
+            ("`DrawStars()`, `Sky::Paint`", [
+                "the page names DrawStars(), which no source has",
+                "the page names Sky::Paint, which no source has"]),
+        ]
+        for page, expected in cases:
+            with self.subTest(page=page):
+                self.assertEqual(self.faults_with("", page), expected)
 
 
 if __name__ == "__main__":
