@@ -101,11 +101,10 @@ def declared_name(statement):
             return None
         found = re.search(r"(\w+)\s*(?:\[[^\]]*\]\s*)*$", statement)
         return found.group(1) if found else None
+    # A type before the name; an initialiser (`= Make(...)`) or a qualified name declares none.
     head = statement[:paren]
-    found = re.fullmatch(r"(.*\w[\s*&>]+)(\w+)\s*", head, re.DOTALL)
-    if "=" in head or not found or found.group(1).rstrip().endswith("::"):
-        return None
-    return found.group(2)
+    found = re.fullmatch(r".*\w[\s*&>]+(\w+)\s*", head, re.DOTALL)
+    return found.group(1) if found and "=" not in head else None
 
 
 def header_names(layers, root):
