@@ -2,13 +2,13 @@
 # The mouse in a real window under Xvfb: a click on the picture places the cross and a double
 # click highlights, each giving the same screen as the keys they stand for.
 set -euo pipefail
-binary=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${ZV_IN_XVFB:-}" ]; then
+  exec env ZV_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x960x24" "$0" "$@"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-cat >"$work/session.sh" <<'SESSION'
-source "$3/window_session.sh" "$@"
+tests=$(cd "$(dirname "$0")" && pwd)
+source "$tests/window_session.sh" "$(realpath "$1")" "$work" "$tests"
 
 # The window is 1280 x 960 on this screen, twice the VGA screen's 640 x 480: the source pixel
 # (400, 100) is at the window pixel (801, 201). From the centre the arrows reach the nearest
@@ -79,7 +79,4 @@ xdotool mousemove --window "$window" $target click --repeat 2 --delay 80 1
 settled_shot double_highlighted
 same double_highlighted keys_highlighted
 finish
-SESSION
-
-xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window pointer test passed"
