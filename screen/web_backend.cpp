@@ -14,13 +14,21 @@ namespace {
 // else the character. A key wakes the program when it sleeps in a wait.
 constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
-constexpr int kClockFields = 8;  // the fields of LocalTime, in its order
+constexpr int kPointerPressNext = -2;  // the queue's next entry is a pointer press
+constexpr int kPressFields = 4;        // x, y (0..1 across the canvas), clicks, coarse
+constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
 
 // clang-format off
 EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
     keys: new Map(), queue: [], wake: null, audio: null, bellEnd: 0, ended: false,
     canvas: document.getElementById("screen"),
+  };
+  // Within a key or a tap: browsers allow audio to start only within a gesture.
+  page.startAudio = () => {
+    if (page.audio || !window.AudioContext) return;
+    page.audio = new AudioContext();
+    page.audio.suspend();  // a running context costs CPU even when silent
   };
   const printable = (key) => key.length == 1 && key >= " " && key <= "~";
   document.addEventListener("keydown", (event) => {
@@ -30,10 +38,7 @@ EM_JS(void, WebOpenPage, (), {
                  : printable(name) ? name.charCodeAt(0) : null;
     if (packed === null) return;
     event.preventDefault();
-    if (!page.audio && window.AudioContext) {
-      page.audio = new AudioContext();  // allowed now, within a key
-      page.audio.suspend();             // a running context costs CPU even when silent
-    }
+    page.startAudio();
     page.queue.push(packed);
     page.canvas.dataset.waiting = "0";
     if (page.wake) page.wake(1);
@@ -44,9 +49,44 @@ EM_JS(void, WebAddKey, (const char* name, int packed), {
   Module.zodivoroPage.keys.set(UTF8ToString(name), packed);
 });
 
+// Presses on the canvas, mouse or finger, join the key queue as {x, y, clicks, coarse}: the
+// place as fractions of the canvas's box, 2 clicks for a second press soon after and near the
+// first. The canvas's presses are the program's: no scrolling, zooming or going back from it.
+EM_JS(void, WebListenToPointer, (), {
+  const page = Module.zodivoroPage;
+  const canvas = page.canvas;
+  const doubleMs = 500;
+  const nearCssPx = {mouse: 6, other: 24};
+  let last = null;
+  canvas.style.touchAction = "none";
+  canvas.addEventListener("pointerdown", (event) => {
+    if (page.ended || !event.isPrimary || event.button != 0) return;
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) / box.width;
+    const y = (event.clientY - box.top) / box.height;
+    if (!(x >= 0 && x < 1 && y >= 0 && y < 1)) return;
+    const coarse = event.pointerType != "mouse";
+    const near = coarse ? nearCssPx.other : nearCssPx.mouse;
+    const second = last !== null && event.timeStamp - last.time < doubleMs &&
+                   Math.hypot(event.clientX - last.x, event.clientY - last.y) <= near;
+    last = second ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
+    page.queue.push({x: x, y: y, clicks: second ? 2 : 1, coarse: coarse});
+    canvas.dataset.waiting = "0";
+    if (page.wake) page.wake(1);
+  });
+  canvas.addEventListener("pointerup", () => page.startAudio());
+});
+
 EM_JS(int, WebTakeKey, (), {
   const queue = Module.zodivoroPage.queue;
-  return queue.length ? queue.shift() : -1;
+  if (!queue.length) return -1;
+  return typeof queue[0] == "object" ? -2 : queue.shift();
+});
+
+EM_JS(void, WebTakePointerPress, (double* fields), {
+  const press = Module.zodivoroPage.queue.shift();
+  HEAPF64.set([press.x, press.y, press.clicks, press.coarse ? 1 : 0], fields >> 3);
 });
 
 // Sleeps until a key arrives (result 1) or timeout_ms passes (result 0); negative: no timeout.
@@ -135,9 +175,20 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 });
 // clang-format on
 
-void TakeKeys() {
+// The pointer press next in the page's queue, at the pixel of the frame shown.
+PointerPress TakePointerPress(const FrameImage& shown) {
+  std::array<double, kPressFields> fields{};
+  WebTakePointerPress(fields.data());
+  return {static_cast<int16_t>(fields[0] * shown.width),
+          static_cast<int16_t>(fields[1] * shown.height), static_cast<uint8_t>(fields[2]),
+          fields[3] != 0};
+}
+
+void TakeKeys(const FrameImage& shown) {
   for (int packed = WebTakeKey(); packed != kNoKey; packed = WebTakeKey()) {
-    if (packed >= kExtendedFlag) {
+    if (packed == kPointerPressNext) {
+      PushPointerPress(TakePointerPress(shown));
+    } else if (packed >= kExtendedFlag) {
       PushExtendedKey(static_cast<uint8_t>(packed - kExtendedFlag));
     } else {
       PushKey(static_cast<uint8_t>(packed));
@@ -158,6 +209,7 @@ uint32_t ToCanvasOrder(uint32_t argb) {
 
 WebBackend::WebBackend() {
   WebOpenPage();
+  WebListenToPointer();
   for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
@@ -171,17 +223,17 @@ void WebBackend::Present() {
 }
 
 void WebBackend::WaitForInput(int timeout_ms) {
-  TakeKeys();
+  TakeKeys(frame_);
   while (KeyBufferEmpty()) {
     const bool key_arrived = WebSleep(timeout_ms) != 0;
-    TakeKeys();
+    TakeKeys(frame_);
     if (!key_arrived) return;
   }
 }
 
 void WebBackend::PollInput() {
   emscripten_sleep(0);  // lets the page show the picture and deliver its keys
-  TakeKeys();
+  TakeKeys(frame_);
 }
 
 LocalTime WebBackend::Now() {

@@ -1,6 +1,6 @@
-// The web build in a real browser: types the sessions of cases.txt into the page in headless
-// chromium and compares the canvas at every snap with the screen of the native program for the
-// same keys; then checks the screen's place in the page, that the program's keys are kept from
+// The web build in a real browser: types (and taps) the sessions of cases.txt into the page in
+// headless chromium and compares the canvas at every snap with the screen of the native program
+// for the same input; then checks the screen's place in the page, that the program's keys are kept from
 // the browser, that the bell sounds, that the ended page starts the program again and that a
 // refused module is reported.
 // Usage: node browser_test.mjs <build-web> <web_screens> <cases.txt> <work folder>
@@ -60,9 +60,9 @@ async function compareSnap(page, session, snap) {
   return false;
 }
 
-async function openPage(browser, url, errors) {
+async function openPage(browser, url, errors, hasTouch = false) {
   const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 800});
+  await page.setViewport({width: 1024, height: 800, hasTouch});
   page.on(
       'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -72,7 +72,8 @@ async function openPage(browser, url, errors) {
 }
 
 async function runSession(browser, url, session, errors) {
-  const page = await openPage(browser, url, errors);
+  const taps = session.lines.some((line) => line.verb === 'tap');
+  const page = await openPage(browser, url, errors, taps);
   let same = true;
   for (const line of session.lines) {
     if (line.verb === 'snap')

@@ -10,6 +10,7 @@ import {serve} from '../../tools/static_server.mjs';
 
 const kChromium = '/usr/bin/chromium';
 const kSubPath = '/zodivoro/';  // served below the root, as on a real site
+const kDoubleTapMs = 600;        // longer than the page's double-tap interval
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
 export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
@@ -61,12 +62,25 @@ export async function press(page, key) {
   }
 }
 
+// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
+// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+export async function tap(page, x, y) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await page.$eval('#screen', (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    return {x: box.left + (x + 0.5) * box.width / canvas.width,
+            y: box.top + (y + 0.5) * box.height / canvas.height};
+  }, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
 // Types one line of a session ("snap" and "steps" need nothing typed).
 export async function typeLine(page, {verb, words}) {
   if (verb === 'keys')
     for (const key of words) await press(page, key);
   if (verb === 'text')
     for (const c of words.join('')) await press(page, c);
+  if (verb === 'tap') await tap(page, Number(words[0]), Number(words[1]));
 }
 
 // Resolves when the program has taken every key and sleeps waiting for the next.
