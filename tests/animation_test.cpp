@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "astro/time_scale.h"
 #include "graphics_fixture.h"
 #include "screen_reading.h"
 #include "settings/date_arithmetic.h"
@@ -73,8 +74,13 @@ TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
       {{1, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 1, 0, 0}},
       {{-1, 12, 31, 20, 0}, {0, 0, 0, 9, 0}, {1, 1, 1, 5, 0}},  // a carry inside a bigger step
       {{-2, 2, 28, 0, 0}, {3, 0, 1, 0, 0}, {2, 3, 1, 0, 0}},
-      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},  // a typed year 0 counts as -1
-      {{0, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-2, 6, 1, 0, 0}},
+      // A typed year 0 stands between -1 and 1: one year or one day either way leaves it.
+      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},
+      {{0, 6, 15, 0, 0}, {1, 0, 0, 0, 0}, {1, 6, 15, 0, 0}},
+      {{0, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 15, 0, 0}},
+      {{0, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, {-1, 12, 31, 0, 0}},
+      {{0, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, {-1, 12, 1, 0, 0}},
+      {{0, 6, 15, 0, 0}, {-3, 0, 0, 0, 0}, {-3, 6, 15, 0, 0}},
       {{0, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {0, 2, 29, 0, 0}},  // and stays while no carry leaves it
   };
   for (const Case& c : cases) {
@@ -86,6 +92,25 @@ TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
     EXPECT_EQ(r.day, c.expected.day);
     EXPECT_EQ(r.hour, c.expected.hour);
     EXPECT_EQ(r.minute, c.expected.minute);
+  }
+}
+
+// A backward step moves the sky, whose day count takes the year 0 as the year 1, back by the
+// step's own length, also from the year 0.
+TEST(DateArithmeticTest, BackwardStepsMoveTheSkyByTheirLength) {
+  struct Case {
+    DateTime start;
+    DateTimeStep step;
+    int32_t days;
+  } cases[] = {
+      {{0, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, -365}, {{0, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, -1},
+      {{0, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, -31},   {{1, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, -365},
+      {{1, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, -1},    {{2, 1, 1, 0, 0}, {-2, 0, 0, 0, 0}, -731},
+  };
+  for (const Case& c : cases) {
+    const DateTime r = AddDateTime(c.start, c.step);
+    EXPECT_EQ(DaysBetween(r.day, r.month, r.year, c.start.day, c.start.month, c.start.year), c.days)
+        << c.start.day << "/" << c.start.month << "/" << c.start.year;
   }
 }
 
