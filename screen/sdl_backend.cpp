@@ -77,7 +77,6 @@ bool SdlBackend::Open(std::string& error) {
   }
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
-  EndOnHangupAsOnTerm();
   return true;
 }
 

@@ -43,7 +43,7 @@ bool EndsTheProgram(int signal_number) {
 
 // Removes the temporary file, then lets the signal end the program as it would have.
 void RemoveAndEnd(int signal_number) {
-  if (NameIsOpen != 0) unlink(OpenName);
+  RemoveOpenTemporaryFile();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -138,6 +138,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 }  // namespace
+
+void RemoveOpenTemporaryFile() {
+  if (NameIsOpen != 0) unlink(OpenName);
+}
 
 TemporaryFile::TemporaryFile(const std::string& target, std::string& error) {
   if (target == kStandardOutput) {

@@ -40,3 +40,7 @@ class TemporaryFile {
   std::FILE* file_ = nullptr;
   bool durable_ = false;  // a regular file, synchronised to the disk when committed
 };
+
+// Removes the temporary file open at this moment, if there is one: for a signal handler of the
+// program's own that ends the process (async-signal-safe).
+void RemoveOpenTemporaryFile();
