@@ -139,15 +139,19 @@ start_frozen() {
   env --default-signal=INT "$binary" 2>"$work/stderr" &
   pid=$!
 }
+# name, signal: a second after, the signal must end the program at once, with exit code 0.
+signal_ends_at_once() {
+  sleep 1
+  kill -s "$2" "$pid"
+  local ended_at=$((SECONDS + 2))
+  finish "$1" 0 ""
+  [ "$SECONDS" -le "$ended_at" ] || { echo "FAIL $1: took too long"; failed=$((failed + 1)); }
+}
 start_frozen
 finish "display that does not answer" 2 "Graphics error: the display does not answer"
 for signal in INT TERM HUP; do
   start_frozen
-  sleep 1
-  kill -s "$signal" "$pid"
-  ended_at=$((SECONDS + 2))
-  finish "SIG$signal while the display does not answer" 0 ""
-  [ "$SECONDS" -le "$ended_at" ] || { echo "FAIL SIG$signal took too long"; failed=$((failed + 1)); }
+  signal_ends_at_once "SIG$signal while the display does not answer" "$signal"
 done
 
 # The display freezes during the automatic steps (EGA, two pages): the program waits on it
@@ -157,11 +161,7 @@ for signal in INT TERM; do
   start_program
   key 1 space d Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d
   kill -STOP "$server"
-  sleep 1
-  kill -s "$signal" "$pid"
-  ended_at=$((SECONDS + 2))
-  finish "SIG$signal while the display is frozen during the steps" 0 ""
-  [ "$SECONDS" -le "$ended_at" ] || { echo "FAIL SIG$signal took too long"; failed=$((failed + 1)); }
+  signal_ends_at_once "SIG$signal while the display is frozen during the steps" "$signal"
 done
 
 start_server

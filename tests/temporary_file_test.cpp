@@ -45,6 +45,15 @@ std::string WriteText(const std::string& target, const std::string& text) {
   return file.Commit(error) ? "" : error;
 }
 
+// Begins the file, then raises the signal while it is open.
+void WriteHalfAndRaise(const std::string& target, int signal_number) {
+  std::string error;
+  TemporaryFile file(target, error);
+  std::fputs("half", file.File());
+  std::fflush(file.File());
+  std::raise(signal_number);
+}
+
 struct stat StatOf(const fs::path& path) {
   struct stat st {};
   lstat(path.c_str(), &st);
@@ -147,8 +156,9 @@ TEST_F(TemporaryFileTest, AFileInAFolderThatTakesNoFileIsWrittenInPlace) {
   const ino_t old_file = StatOf(file).st_ino;
   EXPECT_EXIT(
       {
-        if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) std::exit(2);
-        std::exit(WriteText(file.string(), "new").empty() ? 0 : 1);
+        // _exit: a leak check at the end could not read the process as nobody.
+        if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) _exit(2);
+        _exit(WriteText(file.string(), "new").empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   chmod(locked.c_str(), 0755);
@@ -168,11 +178,7 @@ TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
           const rlimit no_core{};  // no core file
           setrlimit(RLIMIT_CORE, &no_core);
           std::signal(signal_number, SIG_DFL);  // as in a program that does not handle it
-          std::string error;
-          TemporaryFile file(Target(), error);
-          std::fputs("half", file.File());
-          std::fflush(file.File());
-          std::raise(signal_number);
+          WriteHalfAndRaise(Target(), signal_number);
         },
         ::testing::KilledBySignal(signal_number), "");
     EXPECT_EQ(Entries(folder_), 0);
@@ -192,15 +198,7 @@ TEST_F(TemporaryFileTest, ASignalTheProgramHandlesKeepsItsHandler) {
 // What SIGKILL leaves is recognisable and goes at the next write to the same target; a
 // temporary file that a writer still holds stays.
 TEST_F(TemporaryFileTest, AStaleTemporaryFileGoesAtTheNextWrite) {
-  EXPECT_EXIT(
-      {
-        std::string error;
-        TemporaryFile file(Target(), error);
-        std::fputs("half", file.File());
-        std::fflush(file.File());
-        std::raise(SIGKILL);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(WriteHalfAndRaise(Target(), SIGKILL), ::testing::KilledBySignal(SIGKILL), "");
   ASSERT_EQ(Entries(folder_), 1);
   const std::string left = fs::directory_iterator(folder_)->path().filename().string();
   EXPECT_EQ(left.rfind(".sky.png.zv-", 0), 0u) << left;
