@@ -158,23 +158,25 @@ TemporaryFile::TemporaryFile(const std::string& target, std::string& error) {
     }
     return;
   }
-  if (!S_ISREG(existing.st_mode)) {
+  if (S_ISREG(existing.st_mode)) {
+    OpenRegular(target, existing, error);
+  } else {
     OpenDirectly(target, false, error);
-    return;
   }
-  // The file a link names, unless it has no name of its own (an open file that was removed).
+}
+
+// The file a link names, unless it has no name of its own (an open file that was removed).
+bool TemporaryFile::OpenRegular(const std::string& target, const struct stat& existing,
+                                std::string& error) {
   char* real = realpath(target.c_str(), nullptr);
   struct stat named {};
   const bool named_there = real != nullptr && stat(real, &named) == 0 && SameFile(named, existing);
   const std::string path = named_there ? real : target;
   std::free(real);
-  if (!named_there) {
-    OpenDirectly(path, true, error);
-    return;
-  }
-  if (!OpenTemporary(path, &existing, error) && (errno == EACCES || errno == EPERM)) {
-    OpenDirectly(path, true, error);  // the folder takes no new file: in place
-  }
+  if (!named_there) return OpenDirectly(path, true, error);
+  if (OpenTemporary(path, &existing, error)) return true;
+  // A folder that takes no new file: in place.
+  return (errno == EACCES || errno == EPERM) && OpenDirectly(path, true, error);
 }
 
 bool TemporaryFile::OpenDirectly(const std::string& path, bool truncate, std::string& error) {
@@ -206,7 +208,8 @@ bool TemporaryFile::OpenTemporary(const std::string& path, const struct stat* ex
   const std::string prefix = TemporaryPrefix(folder, target.filename().string());
   const std::string pattern = (target.parent_path() / (prefix + kUniquePart)).string();
   if (pattern.size() >= sizeof OpenName) {
-    error = std::strerror(errno = ENAMETOOLONG);
+    errno = ENAMETOOLONG;
+    error = std::strerror(errno);
     return false;
   }
   RemoveStale(folder, prefix);
@@ -216,7 +219,8 @@ bool TemporaryFile::OpenTemporary(const std::string& path, const struct stat* ex
   if (fd < 0) {
     const int reason = errno;
     RestoreEndingSignals();
-    error = std::strerror(errno = reason);
+    errno = reason;  // the caller tells a folder that takes no file by it
+    error = std::strerror(reason);
     return false;
   }
   NameIsOpen = 1;

@@ -31,6 +31,7 @@ class TemporaryFile {
   bool Commit(std::string& error);
 
  private:
+  bool OpenRegular(const std::string& target, const struct stat& existing, std::string& error);
   bool OpenTemporary(const std::string& path, const struct stat* existing, std::string& error);
   bool OpenDirectly(const std::string& path, bool truncate, std::string& error);
   bool AdoptDirectly(int fd, std::string& error);  // writes to the open fd, or says why not
