@@ -38,9 +38,9 @@ extern Real SiderealDayCount;
 extern Real EarthAngle;
 
 // Returns the days from 1 January of the year 1 to the date, in the date's own calendar
-// (Gregorian from 5 October 1582, Julian before); year 0 counts as the year 1. The day is not
-// checked against the month's length. A month outside 1..12 is carried into the year: month 13
-// is January of the next year, month 0 December of the year before (the year before 1 is -1).
+// (Gregorian from 5 October 1582, Julian before), the year 0 as DaysCountedYear takes it. The
+// day is not checked against the month's length. A month outside 1..12 is carried into the year
+// with StepYears: month 13 is January of the next year, month 0 December of the year before.
 int32_t DayCount(int16_t day, int16_t month, int32_t year);
 
 // Returns DayCount of the first date minus DayCount of the second, in days.

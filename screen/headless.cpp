@@ -1,5 +1,6 @@
 #include "screen/headless.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "screen/clock_units.h"
@@ -32,6 +33,11 @@ HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
 
 HeadlessBackend& HeadlessBackend::Idle(int waits) {
   script_.push_back({Item::kIdle, 0, {}, waits, nullptr});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::IdleFor(int ms) {
+  script_.push_back({Item::kIdleFor, 0, {}, ms, nullptr});
   return *this;
 }
 
@@ -87,13 +93,26 @@ bool HeadlessBackend::DeliverKey() {
 
 void HeadlessBackend::WaitForInput(int timeout_ms) {
   RunChecks();
+  if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdleFor) {
+    Item& idle = script_.front();
+    const int passed_ms = std::min(timeout_ms, idle.count);
+    clockMs_ += passed_ms;
+    idle.count -= passed_ms;
+    if (idle.count > 0) return;
+    script_.pop_front();
+    RunChecks();
+    if (passed_ms < timeout_ms) DeliverKey();
+    return;
+  }
   if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdle) {
     clockMs_ += timeout_ms;
     if (--script_.front().count <= 0) script_.pop_front();
     return;
   }
   // A wait without a time limit passes over idle items (and runs the checks between them).
-  while (!script_.empty() && script_.front().kind == Item::kIdle) {
+  while (!script_.empty() &&
+         (script_.front().kind == Item::kIdle || script_.front().kind == Item::kIdleFor)) {
+    if (script_.front().kind == Item::kIdleFor) clockMs_ += script_.front().count;
     script_.pop_front();
     RunChecks();
   }
@@ -102,6 +121,7 @@ void HeadlessBackend::WaitForInput(int timeout_ms) {
 
 void HeadlessBackend::PollInput() {
   RunChecks();
+  if (!script_.empty() && script_.front().kind == Item::kIdleFor) return;
   if (!script_.empty() && script_.front().kind == Item::kIdle) {
     if (--script_.front().count <= 0) script_.pop_front();
     return;

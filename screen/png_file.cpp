@@ -1,7 +1,6 @@
 #include "screen/png_file.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -27,7 +26,7 @@ std::vector<uint8_t> RgbBytes(const FrameImage& image) {
   return bytes;
 }
 
-// Writes the PNG into an open temporary file and makes it durable.
+// Writes the PNG into an open file.
 bool WriteTo(std::FILE* file, const FrameImage& image, std::string& error) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -36,11 +35,8 @@ bool WriteTo(std::FILE* file, const FrameImage& image, std::string& error) {
   png.format = PNG_FORMAT_RGB;
   const std::vector<uint8_t> rgb = RgbBytes(image);
   if (png_image_write_to_stdio(&png, file, 0, rgb.data(), 0, nullptr) == 0) {
-    error = png.message;
-    return false;
-  }
-  if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
-    error = std::strerror(errno);
+    // A failed write says why in errno (a full disk: ENOSPC), better than libpng's words.
+    error = std::ferror(file) != 0 ? std::strerror(errno) : png.message;
     return false;
   }
   return true;

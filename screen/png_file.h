@@ -5,9 +5,9 @@
 
 #include "screen/frame_image.h"
 
-// Writes image to path through a temporary file in the same folder that is renamed into place,
-// so an interrupted write never leaves a broken picture. On failure returns false with the
-// reason in error.
+// Writes image to path as screen/temporary_file.h writes a target: a regular file through a
+// temporary file renamed into place, so an interrupted write never leaves a broken picture. On
+// failure returns false with the reason in error.
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error);
 
 // Reads a PNG into image (as 0xAARRGGBB pixels); on failure returns false with the reason.

@@ -78,7 +78,6 @@ bool SdlBackend::Open(std::string& error) {
   }
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
-  EndOnHangupAsOnTerm();
   return true;
 }
 

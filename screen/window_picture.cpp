@@ -1,8 +1,12 @@
 #include "screen/window_picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "screen/frame_image.h"
@@ -14,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr char kTimeStampFormat[] = "zodivoro-%Y%m%d-%H%M%S";
 constexpr char kPictureSuffix[] = ".png";
+constexpr size_t kLargestSettingsBytes = 64 * 1024;  // far more than user-dirs.dirs holds
 
 bool IsFolder(const fs::path& path) {
   std::error_code error;
@@ -25,12 +30,28 @@ fs::path FromEnvironment(const char* variable) {
   return value == nullptr ? fs::path() : fs::path(value);
 }
 
+// The start of a regular file, up to kLargestSettingsBytes; empty for anything else, which is
+// not opened for reading at all (a FIFO would wait for a writer).
+std::string SettingsFileText(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    text.resize(kLargestSettingsBytes);
+    const ssize_t length = read(fd, text.data(), text.size());
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  }
+  close(fd);
+  return text;
+}
+
 // The picture folder the desktop's user-dirs.dirs names: a line XDG_PICTURES_DIR="$HOME/..."
 // or with an absolute path.
 fs::path FromUserDirs(const fs::path& home) {
   fs::path config = FromEnvironment("XDG_CONFIG_HOME");
   if (config.empty()) config = home / ".config";
-  std::ifstream file(config / "user-dirs.dirs");
+  std::istringstream file(SettingsFileText(config / "user-dirs.dirs"));
   const std::string key = "XDG_PICTURES_DIR=\"";
   const std::string home_prefix = "$HOME/";
   std::string line;

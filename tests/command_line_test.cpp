@@ -119,6 +119,8 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(render.action, CommandLine::kRender);
   EXPECT_EQ(render.renderPath, "sky.png");
   EXPECT_EQ(render.renderScale, 3);
+  EXPECT_EQ(ParseCommandLine({"--render", "-"}).renderPath, "-") << "standard output";
+  EXPECT_EQ(ParseCommandLine({"--render", "--bogus.png"}).renderPath, "--bogus.png");
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
 }
 
@@ -168,6 +170,16 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
       {{"sky.png"}, "unexpected argument 'sky.png'"},
       {{"-h"}, "unexpected argument '-h'"},
       {{"--latitude", "5", "--"}, "unexpected argument '--'"},
+      // A value forgotten before the next option: that option is not taken as the value.
+      {{"--render", "--fisheye"}, "'--render' needs a value, not the option '--fisheye'"},
+      {{"--render", "--scale=2"}, "not the option '--scale=2'"},
+      {{"--date=--time", "1:2"}, "not the option '--time'"},
+      // What the user typed is shown escaped: no terminal control reaches the terminal.
+      {{"--latitude", "4\x1b[31m\n2"}, "'4\\x1b[31m\\n2' for --latitude"},
+      {{"--height", "a\\b\tc\x7f"}, "'a\\\\b\\tc\\x7f' for --height"},
+      {{"--bogus\r\xc2\x9b"}, "'--bogus\\x0d\\xc2\\x9b'"},
+      {{"--display", "\xc3\xa9ga"}, "'\xc3\xa9ga' for --display"},
+      {{"--display", "\xc3"}, "'\\xc3' for --display"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
@@ -176,6 +188,7 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
     EXPECT_EQ(line.error.rfind("zodivoro: ", 0), 0u) << line.error;
     EXPECT_NE(line.error.find(c.expected), std::string::npos) << line.error;
     EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(line.error.find('\x1b'), std::string::npos) << "no escape character";
   }
 }
 
