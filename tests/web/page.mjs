@@ -75,16 +75,39 @@ export async function waitForKeyWait(page, timeout = 60000) {
       () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
 }
 
+// The frame the program presented, at its own size (the canvas shows it scaled).
 export async function readCanvas(page) {
   const {width, height, base64} = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const {data, width, height} = Module.zodivoroPage.source;
     let text = '';
     const chunk = 0x8000;
     for (let i = 0; i < data.length; i += chunk) {
       text += String.fromCharCode.apply(null, data.subarray(i, i + chunk));
     }
-    return {width: canvas.width, height: canvas.height, base64: btoa(text)};
+    return {width, height, base64: btoa(text)};
   });
   return {width, height, rgba: Buffer.from(base64, 'base64')};
+}
+
+// Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
+// itself (letters by their capital), else by the key names of the sessions.
+export async function tap(page, key) {
+  const name = key.length === 1 ? key.toUpperCase() : key;
+  const button = await page.waitForSelector(`#keybar button[data-key="${name}"]`, {timeout: 10000});
+  const box = await button.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// Taps one line of a session.
+export async function tapLine(page, {verb, words}) {
+  if (verb === 'keys')
+    for (const key of words) await tap(page, key);
+  if (verb === 'text')
+    for (const c of words.join('')) await tap(page, c);
+}
+
+// The address query that gives the options of a session's "options" line ('' for none).
+export function optionsQuery(session) {
+  const line = session.lines.find(({verb}) => verb === 'options');
+  return line ? '?' + line.words.map((option) => option.slice(2)).join('&') : '';
 }
