@@ -10,23 +10,28 @@ HeadlessBackend::HeadlessBackend() {
 
 HeadlessBackend& HeadlessBackend::Type(const std::string& characters) {
   for (const char c : characters) {
-    script_.push_back({Item::kKey, static_cast<uint8_t>(c), 0, nullptr});
+    script_.push_back({Item::kKey, static_cast<uint8_t>(c), {}, 0, nullptr});
   }
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Extended(uint8_t scan_code) {
-  script_.push_back({Item::kExtended, scan_code, 0, nullptr});
+  script_.push_back({Item::kExtended, scan_code, {}, 0, nullptr});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Press(const PointerPress& press) {
+  script_.push_back({Item::kPress, 0, press, 0, nullptr});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
-  script_.push_back({Item::kCheck, 0, 0, std::move(check)});
+  script_.push_back({Item::kCheck, 0, {}, 0, std::move(check)});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Idle(int waits) {
-  script_.push_back({Item::kIdle, 0, waits, nullptr});
+  script_.push_back({Item::kIdle, 0, {}, waits, nullptr});
   return *this;
 }
 
@@ -71,6 +76,8 @@ bool HeadlessBackend::DeliverKey() {
     PushKey(item.code);
   } else if (item.kind == Item::kExtended) {
     PushExtendedKey(item.code);
+  } else if (item.kind == Item::kPress) {
+    PushPointerPress(item.press);
   } else {
     return false;
   }

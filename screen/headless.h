@@ -16,11 +16,12 @@ class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
 
-  // Script: characters, extended keys, checks run when the program next waits or polls for a
-  // key, and polls or timed waits that see no key (a timed wait advances the clock by its
-  // timeout).
+  // Script: characters, extended keys, pointer presses, checks run when the program next waits or
+  // polls for a key, and polls or timed waits that see no key (a timed wait advances the clock by
+  // its timeout).
   HeadlessBackend& Type(const std::string& characters);
   HeadlessBackend& Extended(uint8_t scan_code);
+  HeadlessBackend& Press(const PointerPress& press);
   HeadlessBackend& Then(std::function<void()> check);
   HeadlessBackend& Idle(int waits);
   bool ScriptDone() const { return script_.empty(); }
@@ -47,8 +48,9 @@ class HeadlessBackend : public Backend {
 
  private:
   struct Item {
-    enum Kind { kKey, kExtended, kCheck, kIdle } kind;
+    enum Kind { kKey, kExtended, kPress, kCheck, kIdle } kind;
     uint8_t code = 0;
+    PointerPress press{};
     int count = 0;
     std::function<void()> check;
   };

@@ -9,6 +9,7 @@
 #include "screen/clock_units.h"
 #include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_pointer.h"
 #include "screen/sdl_window_manager.h"
 #include "screen/video.h"
 #include "screen/window_picture.h"
@@ -193,6 +194,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (bytes.kind == KeyBytes::kExtended) PushExtendedKey(bytes.code);
       break;
     }
+    case SDL_MOUSEBUTTONDOWN:
+      if (const auto press =
+              PointerPressOf(event.button, window_, renderer_, {frame_.width, frame_.height})) {
+        PushPointerPress(*press);
+      }
+      break;
     default:
       break;
   }

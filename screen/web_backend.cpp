@@ -18,7 +18,9 @@ namespace {
 // else the character. A key wakes the program when it sleeps in a wait.
 constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
-constexpr int kClockFields = 8;  // the fields of LocalTime, in its order
+constexpr int kPointerPressNext = -2;  // the queue's next entry is a pointer press
+constexpr int kPressFields = 4;        // x, y (0..1 across the canvas), clicks, coarse
+constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
 
 // Why a sleep ended, and what the page asks for (the numbers the page's script uses too).
 constexpr int kWokeByTimeout = 0;
@@ -33,16 +35,19 @@ EM_JS(void, WebOpenPage, (), {
     canvas: document.getElementById("screen"), source: null, graphics: null,
     display: {width: 0, height: 0},  // the picture's size in device pixels, set by the layout
   };
+  // Within a key or a tap: browsers allow audio to start only within a gesture.
+  page.startAudio = () => {
+    if (page.audio || !window.AudioContext) return;
+    page.audio = new AudioContext();
+    page.audio.suspend();  // a running context costs CPU even when silent
+  };
   const printable = (key) => key.length == 1 && key >= " " && key <= "~";
   // Queues a key by its KeyboardEvent name; false when the program does not take it.
   page.press = (name) => {
     const packed = page.keys.has(name) ? page.keys.get(name)
                  : printable(name) ? name.charCodeAt(0) : null;
     if (page.ended || packed === null) return false;
-    if (!page.audio && window.AudioContext) {
-      page.audio = new AudioContext();  // allowed now, within a user's gesture
-      page.audio.suspend();             // a running context costs CPU even when silent
-    }
+    page.startAudio();
     page.queue.push(packed);
     page.canvas.dataset.waiting = "0";
     if (page.wake) page.wake(1);
@@ -65,9 +70,44 @@ EM_JS(void, WebAddKey, (const char* name, int packed), {
   Module.zodivoroPage.keys.set(UTF8ToString(name), packed);
 });
 
+// Presses on the canvas, mouse or finger, join the key queue as {x, y, clicks, coarse}: the
+// place as fractions of the canvas's box, 2 clicks for a second press soon after and near the
+// first. The canvas's presses are the program's: no scrolling, zooming or going back from it.
+EM_JS(void, WebListenToPointer, (), {
+  const page = Module.zodivoroPage;
+  const canvas = page.canvas;
+  const doubleMs = 500;
+  const nearCssPx = {mouse: 6, other: 24};
+  let last = null;
+  canvas.style.touchAction = "none";
+  canvas.addEventListener("pointerdown", (event) => {
+    if (page.ended || !event.isPrimary || event.button != 0) return;
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) / box.width;
+    const y = (event.clientY - box.top) / box.height;
+    if (!(x >= 0 && x < 1 && y >= 0 && y < 1)) return;
+    const coarse = event.pointerType != "mouse";
+    const near = coarse ? nearCssPx.other : nearCssPx.mouse;
+    const second = last !== null && event.timeStamp - last.time < doubleMs &&
+                   Math.hypot(event.clientX - last.x, event.clientY - last.y) <= near;
+    last = second ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
+    page.queue.push({x: x, y: y, clicks: second ? 2 : 1, coarse: coarse});
+    canvas.dataset.waiting = "0";
+    if (page.wake) page.wake(1);
+  });
+  canvas.addEventListener("pointerup", () => page.startAudio());
+});
+
 EM_JS(int, WebTakeKey, (), {
   const queue = Module.zodivoroPage.queue;
-  return queue.length ? queue.shift() : -1;
+  if (!queue.length) return -1;
+  return typeof queue[0] == "object" ? -2 : queue.shift();
+});
+
+EM_JS(void, WebTakePointerPress, (double* fields), {
+  const press = Module.zodivoroPage.queue.shift();
+  HEAPF64.set([press.x, press.y, press.clicks, press.coarse ? 1 : 0], fields >> 3);
 });
 
 EM_JS(int, WebTakeRequest, (), {
@@ -213,9 +253,20 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 // The longest a frame waits for the page to show it (a hidden page shows none).
 constexpr int kLongestFrameWaitMs = 100;
 
-void TakeKeys() {
+// The pointer press next in the page's queue, at the pixel of the frame shown.
+PointerPress TakePointerPress(const IndexedFrame& shown) {
+  std::array<double, kPressFields> fields{};
+  WebTakePointerPress(fields.data());
+  return {static_cast<int16_t>(fields[0] * shown.width),
+          static_cast<int16_t>(fields[1] * shown.height), static_cast<uint8_t>(fields[2]),
+          fields[3] != 0};
+}
+
+void TakeKeys(const IndexedFrame& shown) {
   for (int packed = WebTakeKey(); packed != kNoKey; packed = WebTakeKey()) {
-    if (packed >= kExtendedFlag) {
+    if (packed == kPointerPressNext) {
+      PushPointerPress(TakePointerPress(shown));
+    } else if (packed >= kExtendedFlag) {
       PushExtendedKey(static_cast<uint8_t>(packed - kExtendedFlag));
     } else {
       PushKey(static_cast<uint8_t>(packed));
@@ -240,6 +291,7 @@ void ToCanvasOrder(std::vector<uint32_t>& pixels) {
 
 WebBackend::WebBackend() {
   WebOpenPage();
+  WebListenToPointer();
   for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
@@ -292,13 +344,13 @@ void WebBackend::SavePicture() {
 
 void WebBackend::WaitForInput(int timeout_ms) {
   const double end_ms = emscripten_get_now() + timeout_ms;
-  TakeKeys();
+  TakeKeys(frame_);
   ServeRequests();
   while (KeyBufferEmpty()) {
     const int left_ms =
         timeout_ms < 0 ? -1 : std::max(0, static_cast<int>(end_ms - emscripten_get_now()));
     const int woke = WebSleep(left_ms);
-    TakeKeys();
+    TakeKeys(frame_);
     ServeRequests();
     if (woke == kWokeByTimeout) return;
   }
@@ -306,7 +358,7 @@ void WebBackend::WaitForInput(int timeout_ms) {
 
 void WebBackend::PollInput() {
   emscripten_sleep(0);  // lets the page show the picture and deliver its keys
-  TakeKeys();
+  TakeKeys(frame_);
   ServeRequests();
 }
 

@@ -28,6 +28,7 @@ void DrawRealTimePicture() {
 }  // namespace
 
 void RunAutomaticSteps() {
+  WaitingFor = KeyWait::kAnyKey;
   bool stop = false;
   while (!stop) {
     const DateTime next =
@@ -59,6 +60,7 @@ void RunAutomaticSteps() {
 // Follows the clock: a new picture at every new minute. Between minutes the program sleeps in
 // the key wait until the next minute is due, so a key still ends the mode at once.
 void RunRealTime() {
+  WaitingFor = KeyWait::kAnyKey;
   CopyClockToSettings(ReadClock());
   DrawRealTimePicture();
   for (;;) {

@@ -28,6 +28,8 @@ int32_t EditNumber(uint8_t field) {
   SetDrawColour(kEditingColour);
   WriteCells(text, f.first, f.last, f.first, f.row);
   CurrentField = field;
+  WaitingFor = KeyWait::kField;
+  EditedField = field;
   int32_t value = 0;
   EditNumberField(text, KeyCode, f.first, f.last, f.row, value);
   return value;
@@ -58,6 +60,8 @@ bool& SwitchOf(uint8_t field) {
 
 void EditSwitch(uint8_t field) {
   const PanelField& f = kPanelFields[field];
+  WaitingFor = KeyWait::kField;
+  EditedField = field;
   EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
 }

@@ -14,9 +14,10 @@ zv_library(zv_sky_cursor
 zv_library(zv_shell
   SOURCES
     shell/closing_text.cpp shell/command_line.cpp shell/command_line.h shell/command_loop.cpp
-    shell/command_loop.h shell/program.cpp shell/program.h shell/program_state.cpp
-    shell/program_state.h shell/screen_text.cpp shell/screen_text.h shell/settings_link.cpp
-    shell/settings_link.h shell/startup.cpp shell/startup.h shell/text_screens.cpp shell/text_screens.h
+    shell/command_loop.h shell/pointer_keys.cpp shell/pointer_keys.h shell/program.cpp
+    shell/program.h shell/program_state.cpp shell/program_state.h shell/screen_text.cpp
+    shell/screen_text.h shell/settings_link.cpp shell/settings_link.h shell/startup.cpp
+    shell/startup.h shell/text_screens.cpp shell/text_screens.h
   DEPS zv_info zv_animation zv_sky zv_sky_cursor zv_settings zv_colour zv_shell_state zv_astro
        zv_settings_record zv_real zv_screen)
 # The version as a C++ constant: #include "zodivoro_version.h" (kProgramVersion).

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astro/sun_planets.h"
 #include "graphics_fixture.h"
 #include "info/text_library.h"
+#include "screen/backend.h"
 #include "screen/crt.h"
 #include "screen/modes.h"
 #include "screen/scan_codes.h"
@@ -406,6 +409,161 @@ TEST(ScreenTextTest, FollowsTheScreens) {
   EXPECT_GT(std::count(said[7].begin(), said[7].end(), '\n'), 3);
   EXPECT_EQ(said[8], "ready\nlatitude: 52") << "the text is gone with the picture put back";
   EXPECT_NE(said[9].find("Press any key to exit."), std::string::npos) << said[9];
+}
+
+// Pointer presses: each case runs the whole program twice, once with the presses and once with
+// the keys they stand for, and the screens and the loop's state must agree at the check.
+struct Observed {
+  std::vector<uint8_t> screen;  // the visible page, or the console's characters
+  int16_t cursorX, cursorY, keyCode;
+  uint8_t currentField;
+  bool crossShown;
+  KeyWait waitingFor;
+};
+
+void ExpectSame(const Observed& pressed, const Observed& typed) {
+  EXPECT_FALSE(pressed.screen.empty());
+  EXPECT_TRUE(pressed.screen == typed.screen) << "the screens differ";
+  EXPECT_EQ(pressed.cursorX, typed.cursorX);
+  EXPECT_EQ(pressed.cursorY, typed.cursorY);
+  EXPECT_EQ(pressed.keyCode, typed.keyCode);
+  EXPECT_EQ(pressed.currentField, typed.currentField);
+  EXPECT_EQ(pressed.crossShown, typed.crossShown);
+  EXPECT_EQ(pressed.waitingFor, typed.waitingFor);
+}
+
+Observed Observe() {
+  Observed seen{{}, CursorX, CursorY, KeyCode, CurrentField, CursorCrossShown, WaitingFor};
+  if (Video.graphics) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+      for (int x = 0; x < ScreenWidth; ++x) seen.screen.push_back(VisiblePixel(x, y));
+    }
+  } else {
+    for (int row = 1; row <= 25; ++row) {
+      for (const char c : ConsoleRow(row)) seen.screen.push_back(static_cast<uint8_t>(c));
+    }
+  }
+  return seen;
+}
+
+// count presses of an extended key as the key buffer holds them.
+std::string Extended(uint8_t scan_code, int count = 1) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += std::string{'\0', static_cast<char>(scan_code)};
+  return keys;
+}
+
+// Runs the program with the keys before, then the presses or the keys in their place, and
+// observes it at the next key wait; End and two keys finish the run.
+Observed RunWithInput(const std::string& before, const std::vector<PointerPress>& presses,
+                      const std::string& keys) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 6, 21, 23, 5);
+  SetBackend(&backend);
+  backend.Type(before);
+  for (const PointerPress& press : presses) backend.Press(press);
+  backend.Type(keys);
+  Observed seen{};
+  backend.Then([&seen] { seen = Observe(); });
+  backend.Type(Extended(kScanEnd) + Extended(kScanIns) + Extended(kScanEnd) + "xyz");
+  RunProgram();
+  return seen;
+}
+
+// Cell (column, row) of the graphics screen as a press, a pixel inside it.
+PointerPress OnCell(int column, int row, int16_t screen_height, int16_t cell_height) {
+  return {static_cast<int16_t>((column - 1) * 8 + 3),
+          static_cast<int16_t>(screen_height - cell_height * (26 - row) + 3), 1, false};
+}
+
+TEST(PointerTest, PressesActAsTheirKeys) {
+  const std::string vga_drawn = "2 D";  // 640 x 480, 12 fields; latitude edited, cross hidden
+  const std::string ega_drawn = "1 D";  // 640 x 350, 19 fields
+  const std::string right = Extended(kScanRight);
+  const PointerPress at_centre{320, 211, 1, false};  // the hidden cross after a drawing (VGA)
+  const PointerPress one_right{327, 211, 1, false};  // the cross after one step right
+  const auto vga_cell = [](int column, int row) { return OnCell(column, row, 480, 19); };
+  const auto ega_cell = [](int column, int row) { return OnCell(column, row, 350, 14); };
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<PointerPress> presses;
+    std::string keys;
+  } cases[] = {
+      {"title: any key", "", {{5, 5, 1, false}}, "\r"},
+      {"help: any key", "2", {{5, 5, 1, false}}, "\r"},
+      {"picture: arrows to the nearest grid position",
+       vga_drawn,
+       {{400, 100, 1, false}},
+       Extended(kScanRight, 11) + Extended(kScanUp, 16)},
+      {"picture corner: as far as the arrows go",
+       vga_drawn,
+       {{0, 0, 1, false}},
+       Extended(kScanLeft, 45) + Extended(kScanUp, 29)},
+      {"EGA picture: its own steps",
+       ega_drawn,
+       {{100, 300, 1, false}},
+       Extended(kScanLeft, 31) + Extended(kScanDown, 29)},
+      {"on the hidden cross: aside and back", vga_drawn, {at_centre}, Extended(kScanLeft) + right},
+      {"on the drawn cross: highlight", vga_drawn + right, {one_right}, "F"},
+      {"a finger beside the cross: highlight", vga_drawn + right, {{333, 218, 1, true}}, "F"},
+      {"a mouse beside the cross: one step",
+       vga_drawn + right,
+       {{333, 218, 1, false}},
+       right + Extended(kScanDown)},
+      {"double press away: walk, then highlight",
+       vga_drawn,
+       {{400, 100, 2, false}},
+       Extended(kScanRight, 11) + Extended(kScanUp, 16) + "F"},
+      {"double press on the cross: one highlight",
+       vga_drawn + right,
+       {one_right, {one_right.x, one_right.y, 2, false}},
+       "F"},
+      {"highlighted: name", vga_drawn + right + "F", {{5, 5, 1, false}}, "G"},
+      {"name shown: info", vga_drawn + right + "FG", {{5, 5, 1, false}}, "H"},
+      {"info shown: leave", vga_drawn + right + "FGH", {{5, 5, 1, false}}, "\x1b"},
+      {"after the mode the hidden cross shows again",
+       vga_drawn + right + "F\x1b",
+       {one_right},
+       Extended(kScanLeft) + right},
+      {"panel field: the shorter way", vga_drawn, {vga_cell(35, 24)}, Extended(kScanShiftTab, 4)},
+      {"field label: its field", vga_drawn, {vga_cell(21, 23)}, "\t"},
+      {"Y/N field while a Y/N field is edited",
+       vga_drawn + "\t\t\t\t\t\t\t\t\t",
+       {vga_cell(72, 24)},
+       "\t\t"},
+      {"outside the editor: the loop's own field",
+       vga_drawn + right,
+       {vga_cell(12, 23)},
+       "\t" + Extended(kScanShiftTab)},
+      {"outside the editor: the next field", vga_drawn + right, {vga_cell(28, 23)}, "\t"},
+      {"the status cells: no field", vga_drawn, {vga_cell(77, 23)}, ""},
+      {"the key help row: no field", vga_drawn, {vga_cell(5, 25)}, ""},
+      {"EGA step field: Shift-Tab round", ega_drawn, {ega_cell(80, 25)}, Extended(kScanShiftTab)},
+      {"panel hidden: restore",
+       vga_drawn + Extended(kScanDel),
+       {{5, 5, 1, false}},
+       Extended(kScanIns)},
+      {"automatic steps: any key stops",
+       "1 " + std::string(12, '\t') + "Y" + "\t\t\t\t\t\t1D",
+       {{5, 5, 1, false}},
+       "\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSame(RunWithInput(c.before, c.presses, ""), RunWithInput(c.before, {}, c.keys));
+  }
+}
+
+// A press that does the same as no press leaves nothing behind (the comparison above cannot
+// tell a missing translation from a wrong one there).
+TEST(PointerTest, PressesThatActChangeTheState) {
+  const Observed before = RunWithInput("2 D", {}, "");
+  const Observed moved = RunWithInput("2 D", {{400, 100, 1, false}}, "");
+  EXPECT_EQ(moved.cursorX, 394);
+  EXPECT_EQ(moved.cursorY, 96);
+  EXPECT_TRUE(moved.crossShown);
+  EXPECT_NE(before.cursorX, moved.cursorX);
 }
 
 }  // namespace

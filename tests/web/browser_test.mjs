@@ -1,6 +1,6 @@
-// The web build in a real browser: types the sessions of cases.txt into the page in headless
-// chromium and compares the frame at every snap with the screen of the native program for the
-// same keys and options; taps the touch tour on a phone and a tablet; then checks the screen's
+// The web build in a real browser: types (and taps) the sessions of cases.txt into the page in
+// headless chromium and compares the frame at every snap with the screen of the native program
+// for the same input and options; taps the touch tour on a phone and a tablet; then checks the screen's
 // place in the page and the evenness of its pixels, the link round trip and the errors of a bad
 // link, that the program's keys are kept from the browser, that the bell sounds, that the ended
 // page starts the program again, offline too, that a hidden page holds the automatic steps, and
@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tap, tapLine, typeLine, waitForKeyWait} from './page.mjs';
+import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
@@ -77,7 +77,9 @@ async function openPage(browser, url, errors, viewport = {width: 1024, height: 8
 }
 
 async function runSession(browser, url, session, errors) {
-  const page = await openPage(browser, url + optionsQuery(session), errors);
+  const taps = session.lines.some((line) => line.verb === 'tap');
+  const viewport = {width: 1024, height: 800, hasTouch: taps};
+  const page = await openPage(browser, url + optionsQuery(session), errors, viewport);
   let same = true;
   for (const line of session.lines) {
     if (line.verb === 'snap')
@@ -185,17 +187,17 @@ async function touchTour(browser, url, session, errors, label, viewport) {
     same = (await keyBarBesidePicture(page, `${label} ${snap}`)) && same;
     same = (await mirrorSays(page, snap, mirror)) && same;
   }
-  for (let field = 0; field < 13; ++field) await tap(page, 'Tab');  // to the realtime switch
-  await tap(page, 'Y');
-  await tap(page, 'D');
+  for (let field = 0; field < 13; ++field) await tapKey(page, 'Tab');  // to the realtime switch
+  await tapKey(page, 'Y');
+  await tapKey(page, 'D');
   const follows = async (word) => page.waitForFunction(
       (w) => document.getElementById('said').textContent.startsWith(w), {timeout: 20000}, word)
       .then(() => true, () => false);
   const real = await follows('real');
-  await tap(page, 'Space');
+  await tapKey(page, 'Space');
   const ready = await follows('ready');
   if (!real || !ready) console.log(`${label}: real time said ${real}, then ready ${ready}`);
-  for (const key of ['End', 'Space', 'Space']) await tap(page, key);
+  for (const key of ['End', 'Space', 'Space']) await tapKey(page, key);
   const again = await page.waitForSelector('#ended:not([hidden]) button', {timeout: 10000});
   const box = await again.boundingBox();
   await Promise.all(

@@ -10,6 +10,7 @@ import {serve} from '../../tools/static_server.mjs';
 
 const kChromium = '/usr/bin/chromium';
 const kSubPath = '/zodivoro/';  // served below the root, as on a real site
+const kDoubleTapMs = 600;        // longer than the page's double-tap interval
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
 export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
@@ -61,12 +62,26 @@ export async function press(page, key) {
   }
 }
 
+// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
+// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+export async function tapScreen(page, x, y) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await page.$eval('#screen', (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    const frame = Module.zodivoroPage.source;  // the canvas shows it scaled
+    return {x: box.left + (x + 0.5) * box.width / frame.width,
+            y: box.top + (y + 0.5) * box.height / frame.height};
+  }, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
 // Types one line of a session ("snap" and "steps" need nothing typed).
 export async function typeLine(page, {verb, words}) {
   if (verb === 'keys')
     for (const key of words) await press(page, key);
   if (verb === 'text')
     for (const c of words.join('')) await press(page, c);
+  if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
 }
 
 // Resolves when the program has taken every key and sleeps waiting for the next.
@@ -91,19 +106,20 @@ export async function readCanvas(page) {
 
 // Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
 // itself (letters by their capital), else by the key names of the sessions.
-export async function tap(page, key) {
+export async function tapKey(page, key) {
   const name = key.length === 1 ? key.toUpperCase() : key;
   const button = await page.waitForSelector(`#keybar button[data-key="${name}"]`, {timeout: 10000});
   const box = await button.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-// Taps one line of a session.
+// Taps one line of a session: keys on the key bar, places on the screen.
 export async function tapLine(page, {verb, words}) {
   if (verb === 'keys')
-    for (const key of words) await tap(page, key);
+    for (const key of words) await tapKey(page, key);
   if (verb === 'text')
-    for (const c of words.join('')) await tap(page, c);
+    for (const c of words.join('')) await tapKey(page, c);
+  if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
 }
 
 // The address query that gives the options of a session's "options" line ('' for none).
