@@ -17,8 +17,8 @@
   const kTextScreenKeys = [["1", "1"], ["2", "2"], ["Space", "Space"], ["Enter", "Enter"]];
   const kGraphicsKeys = [
     ..."1234567890".split("").map((d) => [d, d]), ["-", "\u2212"], ["Y", "Y"], ["N", "N"],
-    ["Space", "Space"], ["Backspace", "\u232b"], ["Shift+Tab", "\u21e4 Tab"], ["Tab", "Tab \u21e5"],
-    ["Enter", "Enter"], ["Escape", "Esc"], ["ArrowUp", "\u2191"], ["ArrowLeft", "\u2190"],
+    ["Space", "Space"], ["Backspace", "\u232b"], ["Shift+Tab", "\u21e4 Tab"], ["Tab", "\u21e5 Tab"],
+    ["Enter", "Enter"], ["Escape", "Esc"], ["ArrowLeft", "\u2190"], ["ArrowUp", "\u2191"],
     ["ArrowDown", "\u2193"], ["ArrowRight", "\u2192"], ["D", "D draw"], ["F", "F highlight"],
     ["G", "G name"], ["H", "H info"], ["Delete", "Del"], ["Insert", "Ins"], ["End", "End"],
   ];
@@ -123,7 +123,10 @@
       const key = document.createElement("button");
       key.type = "button";
       key.tabIndex = -1;
-      key.textContent = label;
+      const [letter, word] = label.split(" ");
+      key.textContent = letter;
+      key.setAttribute("aria-label", label);
+      if (word) key.append(Object.assign(document.createElement("small"), {textContent: word}));
       key.dataset.key = name;
       bar.append(key);
     }
@@ -216,12 +219,14 @@
     return bytes.buffer;
   }
 
+  // The module's download starts at once, beside the program's script.
   const files = document.currentScript.dataset;
+  const moduleBytes = fetchModule(files.module, Number(files.moduleBytes));
+  moduleBytes.catch(() => {});  // reported when the program asks for it
   window.Module = {
     arguments: addressArguments(),
     instantiateWasm(imports, receive) {
-      fetchModule(files.module, Number(files.moduleBytes))
-          .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      moduleBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
           .then((result) => receive(result.instance), showFailed);
       return {};
     },
@@ -232,6 +237,7 @@
       setSound(true);
     },
     onScreenKind(graphics) {
+      if (!$("loading").hidden) keepOffline();
       $("loading").hidden = true;
       fillKeyBar(graphics);
     },
@@ -272,8 +278,11 @@
   script.onerror = showFailed;
   document.body.append(script);
 
-  // ---- Offline: the files of this version kept by the service worker.
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+  // ---- Offline: the files of this version kept by the service worker, fetched once the first
+  // frame is shown, so that they do not share a slow link with the first visit's own.
+  function keepOffline() {
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
   }
 })();

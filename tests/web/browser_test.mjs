@@ -151,6 +151,34 @@ async function keyBarBesidePicture(page, label) {
   return false;
 }
 
+// On phones and tablets held either way the key bar of the graphics screen lies beside or below
+// the picture with every key inside it, large enough for a finger.
+async function keyBarFits(browser, url, errors) {
+  const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
+  let ok = true;
+  for (const viewport of [kPhone, turned(kPhone), kTablet, turned(kTablet)]) {
+    const label = `${viewport.width} x ${viewport.height}`;
+    const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
+    await press(page, 'Space');
+    await waitForKeyWait(page);
+    ok = (await keyBarBesidePicture(page, label)) && ok;
+    const outside = await page.$$eval('#keybar button', (keys) => {
+      const bar = document.getElementById('keybar').getBoundingClientRect();
+      return keys.filter((key) => {
+        const box = key.getBoundingClientRect();
+        return box.left < bar.left || box.right > bar.right + 0.5 || box.top < bar.top ||
+            box.bottom > bar.bottom + 0.5 || box.width < 32 || box.height < 32;
+      }).map((key) => key.dataset.key);
+    });
+    await page.close();
+    if (outside.length) {
+      console.log(`${label}: keys outside the bar or too small: ${outside.join(' ')}`);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 const said = (page) => page.$eval('#said', (region) => region.textContent);
 
 // The text mirror at the tour's snaps: the name alone, then the whole text beginning with it,
@@ -509,6 +537,7 @@ async function main() {
     for (const [label, viewport] of [['phone', kPhone], ['tablet', kTablet]]) {
       passed = (await touchTour(browser, server.url, tour, errors, label, viewport)) && passed;
     }
+    passed = (await keyBarFits(browser, server.url, errors)) && passed;
     const link = sessions.find(({name}) => name === 'link');
     passed = (await linkRoundTrip(browser, server.url, link, errors)) && passed;
     passed = (await badLinksSaySo(browser, server.url)) && passed;

@@ -6,6 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+export {PredefinedNetworkConditions} from 'puppeteer-core';  // for the benchmark's slow link
+
 import {serve} from '../../tools/static_server.mjs';
 
 const kChromium = '/usr/bin/chromium';
