@@ -88,11 +88,13 @@
       }
     }
     // Device pixels: a whole factor of the picture where it fits, the line yielding its room to
-    // it when that makes the difference; else the largest 4:3 size.
+    // it when that makes the difference (not beside the key bar, nor on a touch screen, where a
+    // line shown on demand would be tapped unseen); else the largest 4:3 size.
     let size = fit(Math.floor(area.width * dpr), Math.floor(area.height * dpr));
+    const spare = keyBarShown || coarse ? 0 : line;
     const whole = Math.floor(Math.min(area.width * dpr / kSource.width,
-                                      (area.height + (keyBarShown ? 0 : line)) * dpr / kSource.height));
-    const yields = !keyBarShown && whole >= 1 && whole * kSource.width > size.width;
+                                      (area.height + spare) * dpr / kSource.height));
+    const yields = spare > 0 && whole >= 1 && whole * kSource.width > size.width;
     if (whole >= 1 && whole * kSource.width >= size.width) {
       size = {width: whole * kSource.width, height: whole * kSource.height};
     }

@@ -77,12 +77,13 @@ export async function tapScreen(page, x, y) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// Types one line of a session ("snap" and "steps" need nothing typed).
-export async function typeLine(page, {verb, words}) {
+// Types one line of a session ("snap" and "steps" need nothing typed), each key given to
+// pressKey: the keyboard's by default.
+export async function typeLine(page, {verb, words}, pressKey = press) {
   if (verb === 'keys')
-    for (const key of words) await press(page, key);
+    for (const key of words) await pressKey(page, key);
   if (verb === 'text')
-    for (const c of words.join('')) await press(page, c);
+    for (const c of words.join('')) await pressKey(page, c);
   if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
 }
 
@@ -116,13 +117,7 @@ export async function tapKey(page, key) {
 }
 
 // Taps one line of a session: keys on the key bar, places on the screen.
-export async function tapLine(page, {verb, words}) {
-  if (verb === 'keys')
-    for (const key of words) await tapKey(page, key);
-  if (verb === 'text')
-    for (const c of words.join('')) await tapKey(page, c);
-  if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
-}
+export const tapLine = (page, line) => typeLine(page, line, tapKey);
 
 // The address query that gives the options of a session's "options" line ('' for none).
 export function optionsQuery(session) {
