@@ -463,7 +463,8 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
   return ok;
 }
 
-// A number that cannot be read rings the bell: one tone through Web Audio.
+// A number that cannot be read rings the bell: one tone through Web Audio; none while the
+// toolbar's sound is off, one again when it is on.
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -479,12 +480,40 @@ async function bellSounds(browser, url, errors) {
   await waitForKeyWait(page);
   for (const key of ['2', 'Space']) await press(page, key);
   await waitForKeyWait(page);
-  for (const key of ['5', '-', '2', 'Tab']) await press(page, key);
-  await waitForKeyWait(page);
-  const tones = await page.evaluate(() => window.tones);
+  const tones = [];
+  const tab = async () => {
+    await press(page, 'Tab');  // the field that rang stays active: Tab rings again
+    await waitForKeyWait(page);
+    tones.push(await page.evaluate(() => window.tones));
+  };
+  for (const key of ['5', '-', '2']) await press(page, key);
+  await tab();
+  await page.click('#sound');
+  await tab();
+  await page.click('#sound');
+  await tab();
   await page.close();
-  if (tones !== 1) console.log(`the bell gave ${tones} tones for one unreadable number`);
-  return tones === 1;
+  if (tones.join() === '1,1,2') return true;
+  console.log(`the bell gave ${tones} tones for an unreadable number, silenced, sounding again`);
+  return false;
+}
+
+// The toolbar's full screen: the browser's, or the page's own where the browser has none; the
+// same button leaves it.
+async function fullScreenToggles(browser, url, errors) {
+  const page = await openPage(browser, url, errors);
+  const full = () => page.evaluate(
+      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'));
+  await page.click('#full-screen');
+  const entered = await page.waitForFunction(
+      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'),
+      {timeout: 5000}).then(() => true, () => false);
+  await page.click('#full-screen');
+  await pause(200);
+  const left = !(await full());
+  await page.close();
+  if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
+  return entered && left;
 }
 
 // End, a key, the closing screen's key: the page says the program has ended, and its button,
@@ -547,6 +576,7 @@ async function main() {
     passed = (await screenLetterboxed(browser, server.url, errors)) && passed;
     passed = (await fileRefusalSaysSo(browser)) && passed;
     passed = (await bellSounds(browser, server.url, errors)) && passed;
+    passed = (await fullScreenToggles(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
     passed = (await savesPicture(browser, server.url, errors)) && passed;
     passed = (await worksOffline(browser, server.url, errors)) && passed;
