@@ -311,8 +311,9 @@ void WebBackend::Present() {
 // scaler's blend at the meeting of two source pixels (the page lays the canvas out so).
 void WebBackend::ShowScaled() {
   if (frame_.indices.empty()) return;
-  const int width = std::max(1, WebDisplayWidth() > 0 ? WebDisplayWidth() : frame_.width);
-  const int height = std::max(1, WebDisplayHeight() > 0 ? WebDisplayHeight() : frame_.height);
+  const bool laid_out = WebDisplayWidth() > 0 && WebDisplayHeight() > 0;
+  const int width = laid_out ? WebDisplayWidth() : frame_.width;
+  const int height = laid_out ? WebDisplayHeight() : frame_.height;
   scaled_.resize(static_cast<std::size_t>(width) * height);
   const IndexedPicture picture{frame_.indices.data(), frame_.width, frame_.height, frame_.colours};
   scaler_.Scale(picture, scaled_.data(), width, height, width);

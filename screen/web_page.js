@@ -181,7 +181,7 @@
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
   tool("copy-link", () => {
-    const done = () => { $("copy-link").dataset.copied = "1"; say("link copied"); };
+    const done = () => say("link copied");
     if (navigator.clipboard) {
       navigator.clipboard.writeText(location.href).then(done, () => prompt("Link:", location.href));
     } else {

@@ -28,7 +28,7 @@ configure_file(${SOURCE}/screen/web_manifest.webmanifest ${SITE}/manifest.webman
 file(SHA256 ${SITE}/index.html page_hash)
 string(SHA256 VERSION_HASH "${hashes}${page_hash}${VERSION}")
 string(SUBSTRING ${VERSION_HASH} 0 12 VERSION_HASH)
-set(FILES "\"./\", \"manifest.webmanifest\", \"${MODULE}\", \"${PROGRAM_SCRIPT}\", \"${PAGE_SCRIPT}\", \"${ICON}\"")
+set(FILES "\"./\", \"index.html\", \"manifest.webmanifest\", \"${MODULE}\", \"${PROGRAM_SCRIPT}\", \"${PAGE_SCRIPT}\", \"${ICON}\"")
 configure_file(${SOURCE}/screen/web_sw.js ${SITE}/sw.js @ONLY)
 
 configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE COPYONLY)
