@@ -12,9 +12,11 @@
 namespace {
 
 void Scale(benchmark::State& state, int source_w, int source_h, int dest_w, int dest_h) {
-  std::vector<uint8_t> indices(static_cast<size_t>(source_w) * source_h);
-  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i * 7 % 16);
-  IndexedPicture picture{indices.data(), source_w, source_h, {}};
+  IndexedFrame picture{
+      source_w, source_h, std::vector<uint8_t>(static_cast<size_t>(source_w) * source_h), {}};
+  for (size_t i = 0; i < picture.indices.size(); ++i) {
+    picture.indices[i] = static_cast<uint8_t>(i * 7 % 16);
+  }
   for (size_t i = 0; i < picture.colours.size(); ++i) {
     picture.colours[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x111111u);
   }

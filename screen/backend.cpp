@@ -7,16 +7,21 @@ namespace {
 Backend* CurrentBackend = nullptr;
 // Key bytes and pointer presses in the order they arrived.
 std::deque<std::variant<uint8_t, PointerPress>> PendingInput;
-PointerKeyBytes PointerTranslation = nullptr;
+PointerTranslator PointerTranslation = nullptr;
 
 // Replaces the presses at the front of the input by the key bytes they stand for now.
 void TranslateLeadingPresses() {
   while (!PendingInput.empty() && std::holds_alternative<PointerPress>(PendingInput.front())) {
-    const PointerPress press = std::get<PointerPress>(PendingInput.front());
+    PointerPress press = std::get<PointerPress>(PendingInput.front());
     PendingInput.pop_front();
     if (PointerTranslation == nullptr) continue;
-    const std::string bytes = PointerTranslation(press);
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+    const PointerKeys keys = PointerTranslation(press);
+    // Read again only behind keys, so that the program acts before the press returns.
+    if (keys.again && !keys.bytes.empty()) {
+      press.continued = true;
+      PendingInput.emplace_front(press);
+    }
+    for (auto byte = keys.bytes.rbegin(); byte != keys.bytes.rend(); ++byte) {
       PendingInput.emplace_front(static_cast<uint8_t>(*byte));
     }
   }
@@ -56,7 +61,7 @@ void ClearKeyBuffer() {
   PendingInput.clear();
 }
 
-void SetPointerKeyBytes(PointerKeyBytes translate) {
+void SetPointerTranslator(PointerTranslator translate) {
   PointerTranslation = translate;
 }
 

@@ -55,14 +55,20 @@ struct PointerPress {
   int16_t x;
   int16_t y;
   uint8_t clicks;
-  bool coarse;  // a finger: it lands less exactly than a mouse
+  bool coarse;             // a finger: it lands less exactly than a mouse
+  bool continued = false;  // read again after the keys it gave first
 };
 // The key bytes a press stands for where the program waits now (characters, and 0 followed by
-// a scan code for extended keys).
-using PointerKeyBytes = std::string (*)(const PointerPress& press);
+// a scan code for extended keys). With `again` the press is read once more after them, marked
+// continued, so that the state their first key leaves decides the rest.
+struct PointerKeys {
+  std::string bytes;
+  bool again = false;
+};
+using PointerTranslator = PointerKeys (*)(const PointerPress& press);
 // The program, which knows what a press means at each place, tells the platform layer how to
 // turn it into keys; without that, presses are dropped.
-void SetPointerKeyBytes(PointerKeyBytes translate);
+void SetPointerTranslator(PointerTranslator translate);
 // Queues a press behind the keys already waiting.
 void PushPointerPress(const PointerPress& press);
 

@@ -124,8 +124,7 @@ void SdlBackend::ShowFrame() {
   void* pixels = nullptr;
   int pitch_bytes = 0;
   if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch_bytes) != 0) return;
-  scaler_.Scale({frame_.indices.data(), frame_.width, frame_.height, frame_.colours},
-                static_cast<uint32_t*>(pixels), dest.w, dest.h,
+  scaler_.Scale(frame_, static_cast<uint32_t*>(pixels), dest.w, dest.h,
                 pitch_bytes / static_cast<int>(sizeof(uint32_t)));
   SDL_UnlockTexture(scaled_);
   const SDL_Rect dest_rect{dest.x, dest.y, dest.w, dest.h};

@@ -1,6 +1,7 @@
 #include "screen/sharp_scale.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -81,12 +82,12 @@ void SharpScaler::Prepare(int source_w, int source_h, int dest_w, int dest_h) {
   destH_ = dest_h;
 }
 
-void SharpScaler::Scale(const IndexedPicture& source, uint32_t* dest, int dest_w, int dest_h,
+void SharpScaler::Scale(const IndexedFrame& source, uint32_t* dest, int dest_w, int dest_h,
                         int dest_pitch) {
   Prepare(source.width, source.height, dest_w, dest_h);
   const bool whole_factor = dest_w % source.width == 0;
   for (int y = 0; y < source.height; ++y) {
-    const uint8_t* row = source.indices + static_cast<size_t>(y) * source.width;
+    const uint8_t* row = source.indices.data() + static_cast<size_t>(y) * source.width;
     uint32_t* out = &wide_[static_cast<size_t>(y) * dest_w];
     if (whole_factor) {
       RepeatRow(row, source.colours, source.width, dest_w / source.width, out);

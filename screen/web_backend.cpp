@@ -315,8 +315,7 @@ void WebBackend::ShowScaled() {
   const int width = laid_out ? WebDisplayWidth() : frame_.width;
   const int height = laid_out ? WebDisplayHeight() : frame_.height;
   scaled_.resize(static_cast<std::size_t>(width) * height);
-  const IndexedPicture picture{frame_.indices.data(), frame_.width, frame_.height, frame_.colours};
-  scaler_.Scale(picture, scaled_.data(), width, height, width);
+  scaler_.Scale(frame_, scaled_.data(), width, height, width);
   ToCanvasOrder(scaled_);
   WebDraw(scaled_.data(), width, height);
 }

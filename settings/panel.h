@@ -23,7 +23,7 @@ extern const std::string KeyHelpRow;
 constexpr int16_t kFirstPanelRow = 23;
 // Status field: row 23, columns 74..80.
 constexpr int16_t kStatusColumn = 74;
-constexpr int16_t kStatusRow = 23;
+constexpr int16_t kStatusRow = kFirstPanelRow;
 constexpr int16_t kStatusWidth = 7;
 
 // Writes characters first..last (counted from 1) of text into the cells column, column + 1, ...

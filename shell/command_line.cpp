@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "settings/field_handlers.h"
+#include "settings/panel_fields.h"
 #include "shell/exit_codes.h"
 #include "zodivoro_version.h"
 
@@ -81,7 +82,7 @@ const OptionSpec* FindOption(const std::string& name) {
 
 // The numbers a field of the given width holds, sign included: "-99 to 999" for three.
 std::string FieldRange(uint8_t field) {
-  std::string nines(static_cast<size_t>(FieldWidth(field)), '9');
+  std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
   return "-" + nines.substr(1) + " to " + nines;
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 // The key that a press gives where any key goes on.
 constexpr int16_t kAnyKeyPress = kKeyEnter;
+// An arrow in the key buffer: 0 and the scan code.
+constexpr size_t kExtendedKeyBytes = 2;
 // A finger lands within this many cursor steps of the cross to count as on it.
 constexpr int kFingerReachSteps = 1;
 
@@ -59,24 +61,32 @@ bool OnCross(const CursorSteps& steps, bool coarse) {
 }
 
 // Arrows that walk the cross to the press, then F for a press on the cross or a double press.
-std::string PictureKeys(const PointerPress& press) {
+// From the field editor only the first arrow goes at once: it ends the edit only when the
+// field's text reads as a number, and the press, read again, walks on only if it did.
+PointerKeys PictureKeys(const PointerPress& press) {
+  const bool editing = WaitingFor == KeyWait::kField;
+  PointerKeys keys;
+  if (press.continued && editing) return keys;  // the field kept its edit
   const CursorSteps steps = CursorStepsToward(press.x, press.y);
-  std::string bytes;
-  if (OnCross(steps, press.coarse)) {
-    Append(bytes, 'F');
-    return bytes;
+  if (!press.continued && OnCross(steps, press.coarse)) {
+    Append(keys.bytes, 'F');
+    return keys;
   }
-  Append(bytes, steps.across > 0 ? kKeyRight : kKeyLeft, std::abs(steps.across));
-  Append(bytes, steps.down > 0 ? kKeyDown : kKeyUp, std::abs(steps.down));
-  if (press.clicks > 1) {
-    Append(bytes, 'F');
-  } else if (bytes.empty()) {
+  Append(keys.bytes, steps.across > 0 ? kKeyRight : kKeyLeft, std::abs(steps.across));
+  Append(keys.bytes, steps.down > 0 ? kKeyDown : kKeyUp, std::abs(steps.down));
+  if (keys.bytes.empty() && !CursorCrossShown && press.clicks == 1) {
     // The hidden cross is where the press is: a step aside and back draws it there.
     const bool left_free = CursorStepsPossible(kKeyLeft) > 0;
-    Append(bytes, left_free ? kKeyLeft : kKeyRight);
-    Append(bytes, left_free ? kKeyRight : kKeyLeft);
+    Append(keys.bytes, left_free ? kKeyLeft : kKeyRight);
+    Append(keys.bytes, left_free ? kKeyRight : kKeyLeft);
   }
-  return bytes;
+  if (editing && !keys.bytes.empty()) {
+    keys.bytes.resize(kExtendedKeyBytes);
+    keys.again = true;
+    return keys;
+  }
+  if (press.clicks > 1) Append(keys.bytes, 'F');
+  return keys;
 }
 
 bool OnPanel(const PointerPress& press) {
@@ -85,12 +95,12 @@ bool OnPanel(const PointerPress& press) {
 
 }  // namespace
 
-std::string PointerKeyBytesNow(const PointerPress& press) {
-  std::string bytes;
+PointerKeys PointerKeysNow(const PointerPress& press) {
   const bool commands = WaitingFor == KeyWait::kCommand || WaitingFor == KeyWait::kField;
-  if (commands) return OnPanel(press) ? FieldKeys(press) : PictureKeys(press);
+  if (commands) return OnPanel(press) ? PointerKeys{FieldKeys(press)} : PictureKeys(press);
   // Elsewhere the second press of a double one repeats the first: only the picture reads it.
-  if (press.clicks > 1) return bytes;
+  std::string bytes;
+  if (press.clicks > 1) return {bytes};
   switch (WaitingFor) {
     case KeyWait::kHighlighted:
       Append(bytes, 'G');
@@ -107,5 +117,5 @@ std::string PointerKeyBytesNow(const PointerPress& press) {
     default:
       Append(bytes, kAnyKeyPress);
   }
-  return bytes;
+  return {bytes};
 }

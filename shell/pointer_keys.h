@@ -5,9 +5,7 @@
 // program takes any key a press is one.
 #pragma once
 
-#include <string>
-
 #include "screen/backend.h"
 
-// The key bytes a press stands for where the program reads keys now (WaitingFor).
-std::string PointerKeyBytesNow(const PointerPress& press);
+// The keys a press stands for where the program reads keys now (WaitingFor).
+PointerKeys PointerKeysNow(const PointerPress& press);

@@ -40,7 +40,7 @@ void MainProgram() {
 int RunProgram(const StartOptions& options) {
   try {
     ResetProgramState();
-    SetPointerKeyBytes(PointerKeyBytesNow);
+    SetPointerTranslator(PointerKeysNow);
     StartUp = options;
     LoadTextLibrary();
     MainProgram();

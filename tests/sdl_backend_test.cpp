@@ -113,16 +113,16 @@ TEST(FramePressTest, MapsThroughThePictureRectangle) {
 }
 
 PointerPress LastPress{};
-std::string RecordPress(const PointerPress& press) {
+PointerKeys RecordPress(const PointerPress& press) {
   LastPress = press;
-  return "p";
+  return {"p"};
 }
 
 // The same window, for its mouse.
 class WindowPointerTest : public PictureKeyTest {};
 
 TEST_F(WindowPointerTest, LeftButtonPressesReachTheProgram) {
-  SetPointerKeyBytes(RecordPress);
+  SetPointerTranslator(RecordPress);
   window_.Present();  // a press is placed on the frame shown
   int window_w = 0;
   int window_h = 0;
@@ -144,7 +144,7 @@ TEST_F(WindowPointerTest, LeftButtonPressesReachTheProgram) {
   EXPECT_EQ(LastPress.clicks, 1);
   EXPECT_GT(LastPress.x, 0);
   EXPECT_GT(LastPress.y, 0);
-  SetPointerKeyBytes(nullptr);
+  SetPointerTranslator(nullptr);
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
 
 TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
-  const std::vector<uint8_t> indices = {0, 15, 15, 0};  // 2 x 2
-  IndexedPicture source{indices.data(), 2, 2, {}};
+  IndexedFrame source{2, 2, {0, 15, 15, 0}, {}};
   source.colours.fill(black);
   source.colours[15] = white;
   std::vector<uint32_t> doubled(16);

@@ -27,7 +27,7 @@ bool ScreenGeometryIntact() {
   for (const std::vector<uint8_t>& page : Video.pages) {
     if (page.size() != pixels) return false;
   }
-  const ClipRect& c = Video.clip;
+  const ScreenArea& c = Video.clip;
   return 0 <= c.left && c.left <= c.right && c.right < Video.mode.width && 0 <= c.top &&
          c.top <= c.bottom && c.bottom < Video.mode.height;
 }
