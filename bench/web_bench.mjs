@@ -1,14 +1,18 @@
-// Figures of the web page in headless chromium: the time to the first frame, the time of one
-// drawing (the D key until the program waits again, and the part of it spent putting the
-// picture on the canvas), and the page's CPU while it waits for a key; then the drawing alone
-// in WebAssembly beside the same drawing of the native build.
+// Figures of the web page in headless chromium: the time to the first frame, on localhost and
+// over a throttled "Fast 3G" link from a compressing server (with the time to the first paint,
+// the loading bar), the time of one drawing (the D key until the program waits again, and the
+// part of it spent putting the picture on the canvas), the page's CPU while it waits for a key
+// and in a hidden tab during automatic steps; then the drawing alone in WebAssembly beside the
+// same drawing of the native build.
 // Usage: node bench/web_bench.mjs <build-web>   (after make test, which builds both)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
-import {launch, press, servePage, waitForKeyWait} from '../tests/web/page.mjs';
+import {launch, PredefinedNetworkConditions, press, servePage, waitForKeyWait} from '../tests/web/page.mjs';
 
 const kNativeBench = path.join(
     path.dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'draw_sky_bench');
@@ -35,6 +39,30 @@ function instrument() {
   }).observe(document, {subtree: true, attributeFilter: ['data-waiting']});
 }
 
+// The site served gzip-compressed, as a host would: resolves to {url, close, bytes} where
+// bytes counts what was sent.
+async function serveCompressed(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+  const sent = {bytes: 0};
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+    const file = path.join(folder, path.basename(name));
+    if (!fs.existsSync(file)) return response.writeHead(404).end();
+    const body = zlib.gzipSync(fs.readFileSync(file), {level: 9});
+    sent.bytes += body.length;
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+      'Content-Encoding': 'gzip',
+    });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`, sent,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function firstFrameMs(browser, url) {
@@ -45,6 +73,55 @@ async function firstFrameMs(browser, url) {
   const ms = await page.evaluate(() => window.benchMarks.firstFrame);
   await page.close();
   return ms;
+}
+
+// Over a throttled link: the first paint (the loading bar), the page's arrival and the first
+// frame, in ms after the navigation began.
+async function throttledFirstFrame(browser, url) {
+  const page = await browser.newPage();
+  await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+  await page.evaluateOnNewDocument(instrument);
+  await page.goto(url);
+  await waitForKeyWait(page, 120000);
+  const marks = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-paint')[0]?.startTime,
+    page: performance.getEntriesByType('navigation')[0].responseEnd,
+    frame: window.benchMarks.firstFrame,
+  }));
+  await page.close();
+  return marks;
+}
+
+// The page's task time over kIdleMs in a hidden tab while automatic steps run a year a time,
+// and the years drawn meanwhile.
+async function hiddenStepsCpu(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(`${url}?display=ega`);
+  await waitForKeyWait(page);
+  await press(page, 'Space');
+  await waitForKeyWait(page);
+  for (let field = 0; field < 12; ++field) await press(page, 'Tab');
+  for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
+  const year = () => page.evaluate(() => new URLSearchParams(location.search).get('date'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
+                                      .metrics.find((m) => m.name === 'TaskDuration').value;
+  const measure = async () => {
+    const [before, from] = [await taskSeconds(), await year()];
+    await new Promise((resolve) => setTimeout(resolve, kIdleMs));
+    return {cpu: (100 * ((await taskSeconds()) - before) * 1000) / kIdleMs, from, to: await year()};
+  };
+  const shown = await measure();
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await new Promise((resolve) => setTimeout(resolve, 500));  // the step under way ends
+  const hidden = await measure();
+  await press(page, 'Space');
+  await page.close();
+  return {shown, hidden};
 }
 
 // CPU time of chromium's renderer processes over kIdleMs.
@@ -61,11 +138,15 @@ async function rendererCpuMs(browser) {
 }
 
 async function main() {
-  const server = await servePage(process.argv[2]);
+  const site = path.join(process.argv[2], 'site');
+  const server = await servePage(site);
+  const compressed = await serveCompressed(site);
   const browser = await launch();
   try {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) firstFrames.push(await firstFrameMs(browser, server.url));
+    const throttled = await throttledFirstFrame(browser, compressed.url);
+    const steps = await hiddenStepsCpu(browser, server.url);
 
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(instrument);
@@ -101,6 +182,14 @@ async function main() {
         `first frame after navigation: median ${median(firstFrames).toFixed(1)} ms ` +
         `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
     console.log(
+        `Fast 3G, gzip (${(compressed.sent.bytes / 1024).toFixed(0)} KB sent): loading bar painted ` +
+        `at ${throttled.paint?.toFixed(0)} ms (${(throttled.paint - throttled.page).toFixed(0)} ms ` +
+        `after the page arrived), first frame at ${throttled.frame.toFixed(0)} ms`);
+    for (const [state, {cpu, from, to}] of Object.entries(steps)) {
+      console.log(`automatic steps, tab ${state}: ${cpu.toFixed(2)} % CPU over ${kIdleMs} ms, ` +
+                  `date ${from} to ${to}`);
+    }
+    console.log(
         `one drawing, D to the next key wait (640 x 480): median ${
             median(drawMs).toFixed(2)} ms, ` +
         `min ${Math.min(...drawMs).toFixed(2)} ms over ${kDrawings}`);
@@ -113,6 +202,7 @@ async function main() {
   } finally {
     await browser.close();
     await server.close();
+    await compressed.close();
   }
 }
 

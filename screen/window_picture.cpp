@@ -10,14 +10,13 @@
 #include <system_error>
 
 #include "screen/frame_image.h"
+#include "screen/picture_name.h"
 #include "screen/png_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTimeStampFormat[] = "zodivoro-%Y%m%d-%H%M%S";
-constexpr char kPictureSuffix[] = ".png";
 constexpr size_t kLargestSettingsBytes = 64 * 1024;  // far more than user-dirs.dirs holds
 
 bool IsFolder(const fs::path& path) {
@@ -76,14 +75,11 @@ std::string PictureFolder() {
 }
 
 std::string PictureFileName(const std::string& folder, std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char stamp[sizeof "zodivoro-YYYYMMDD-HHMMSS"];
-  std::strftime(stamp, sizeof stamp, kTimeStampFormat, &local);
-  std::string name = std::string(stamp) + kPictureSuffix;
+  const std::string stamp = PictureStamp(when);
+  std::string name = stamp + kPictureSuffix;
   std::error_code error;
   for (int number = 2; fs::exists(fs::path(folder) / name, error); ++number) {
-    name = std::string(stamp) + "-" + std::to_string(number) + kPictureSuffix;
+    name = stamp + "-" + std::to_string(number) + kPictureSuffix;
   }
   return name;
 }

@@ -139,7 +139,10 @@ void RefreshDateTimeCells() {
   }
 }
 
+std::string StatusWord;
+
 void WriteStatus(const std::string& word, int16_t colour) {
+  StatusWord = word;
   SetDrawColour(colour);
   WriteCells(word, 1, kStatusWidth, kStatusColumn, kStatusRow);
 }

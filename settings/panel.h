@@ -57,6 +57,8 @@ void DrawSettingsPanel();
 void WritePanelRow(const std::string& row_text, int16_t row);
 void WritePanelRows();
 void RefreshDateTimeCells();
+// The status word written last ("drawing", "ready  ", ...), empty before the first.
+extern std::string StatusWord;
 // Writes a status word (seven characters) in the given colour.
 void WriteStatus(const std::string& word, int16_t colour);
 // Writes "ready  ", the word that ends a drawing or an animation.

@@ -44,6 +44,7 @@ void ResetProgramState() {
   PanelRow23.clear();
   PanelRow24.clear();
   PanelRow25.clear();
+  StatusWord.clear();
   CursorX = CursorY = CursorHeight = 0;
   CursorCrossShown = false;
   CursorBackground = SavedImage{};

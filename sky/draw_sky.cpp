@@ -106,6 +106,8 @@ void ShowFinishedPage() {
 
 }  // namespace
 
+int32_t DrawingsMade = 0;
+
 void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
@@ -119,5 +121,6 @@ void DrawSky() {
   SetViewPort(0, 0, MaxX(), MaxY(), true);
   if (PagingAvailable) ShowFinishedPage();
   WriteReady();
+  ++DrawingsMade;
   ReturnToLatitudeField();
 }

@@ -1,5 +1,5 @@
-// The program shell: picture geometry, key codes, the sky cursor, the panel hiding, and a run
-// of the whole program from the title screen to its exit code.
+// The program shell: picture geometry, key codes, the sky cursor, the panel hiding, a run of the
+// whole program from the title screen to its exit code, and the screen's text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "shell/exit_codes.h"
 #include "shell/key_reader.h"
 #include "shell/program.h"
+#include "shell/screen_text.h"
 #include "shell/sky_cursor.h"
 #include "shell/text_screens.h"
 #include "sky/camera.h"
@@ -382,6 +383,32 @@ TEST(ProgramTest, TypedSettingsAreDrawn) {
   });
   backend.Extended(kScanEnd).Type("xy");
   EXPECT_EQ(RunProgram(), kExitNormal);
+}
+
+// What the screen says as text, from the title to the constellation's information and back.
+TEST(ScreenTextTest, FollowsTheScreens) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 12, 1, 22, 0);
+  SetBackend(&backend);
+  std::vector<std::string> said;
+  const auto say = [&] { said.push_back(ScreenText()); };
+  backend.Then(say).Type("2").Then(say).Type(" ").Then(say).Type("D").Then(say);
+  backend.Type("\t").Then(say).Type("F").Then(say).Type("G").Then(say).Type("H").Then(say);
+  backend.Type("\x1b").Then(say).Extended(kScanEnd).Type(" ").Then(say).Type(" ");
+  RunProgram();
+  ASSERT_EQ(said.size(), 10u);
+  EXPECT_NE(said[0].find("1      for EGA-driver"), std::string::npos) << said[0];
+  EXPECT_NE(said[1].find("You can adjust:\nLatitude of the place on earth"), std::string::npos)
+      << "lines without their blanks: " << said[1];
+  EXPECT_EQ(said[2], "latitude: 52");
+  EXPECT_EQ(said[3], "ready\nlatitude: 52");
+  EXPECT_EQ(said[4], "ready\ndate, day: 01");
+  EXPECT_EQ(said[5], "ready\ndate, day: 01") << "a highlight writes no text";
+  EXPECT_EQ(said[6].find('\n'), std::string::npos) << "the name alone: " << said[6];
+  EXPECT_EQ(said[7].rfind(said[6] + "\n", 0), 0u) << "the name, then its text: " << said[7];
+  EXPECT_GT(std::count(said[7].begin(), said[7].end(), '\n'), 3);
+  EXPECT_EQ(said[8], "ready\nlatitude: 52") << "the text is gone with the picture put back";
+  EXPECT_NE(said[9].find("Press any key to exit."), std::string::npos) << said[9];
 }
 
 // Pointer presses: each case runs the whole program twice, once with the presses and once with
