@@ -5,6 +5,12 @@ zv_library(zv_real SOURCES astro/real.cpp astro/real.h)
 if(ZV_PORTABLE_REAL)
   target_compile_definitions(zv_real PRIVATE ZV_PORTABLE_REAL)
 endif()
+# The astronomy's working type (AstroReal in astro/real.h): double, or long double, the
+# reference the arithmetic comparison holds double to. It reaches every layer above.
+option(ZV_EXTENDED_ASTRO "Evaluate the astronomy in long double instead of double" OFF)
+if(ZV_EXTENDED_ASTRO)
+  target_compile_definitions(zv_real PUBLIC ZV_EXTENDED_ASTRO)
+endif()
 
 # The astronomy: time scale, vectors and frames, projection, sun and planets. It reaches only
 # the settings record.
