@@ -8,11 +8,10 @@
 // (long double as IEEE quad or double). Both round the same value to the same result.
 #if LDBL_MANT_DIG == 64 && !defined(ZV_PORTABLE_REAL)
 #define ZV_X87_REAL 1
-#include <cstring>
 #endif
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 constexpr int kSignificantBits = 40;
@@ -23,6 +22,18 @@ constexpr int kMaxExponent = 127;   // frexp exponent of values just below 2^127
 long double OutOfRange(int exponent, bool negative) {
   if (exponent < kMinExponent) return 0.0L;
   return negative ? -HUGE_VALL : HUGE_VALL;
+}
+
+// The bits of a double and back (as std::bit_cast, which not every library in use has).
+uint64_t DoubleBits(double x) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+double DoubleOfBits(uint64_t bits) {
+  double x = 0;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
 }
 
 // The double format: 52 fraction bits below an 11-bit exponent and the sign.
@@ -74,7 +85,7 @@ long double RoundToReal48(long double x) {
       (uint64_t{negative} << 63) |
       (static_cast<uint64_t>(exponent + kDoubleBias) << kDoubleFractionBits) |
       ((kept << (kDoubleFractionBits - kSignificantBits + 1)) & kDoubleFractionMask);
-  return std::bit_cast<double>(bits);
+  return DoubleOfBits(bits);
 }
 
 #else
@@ -96,7 +107,7 @@ long double RoundToReal48(long double x) {
 #endif
 
 double RoundToReal48(double x) {
-  const uint64_t bits = std::bit_cast<uint64_t>(x);
+  const uint64_t bits = DoubleBits(x);
   const uint64_t magnitude = bits & ~kDoubleSignMask;
   if (magnitude == 0 || magnitude >= kDoubleInfinity) return x;  // 0, inf, NaN
   const uint64_t dropped = magnitude & kDoubleDroppedMask;
@@ -112,11 +123,11 @@ double RoundToReal48(double x) {
   if (exponent < kMinExponent || exponent > kMaxExponent) {
     return static_cast<double>(OutOfRange(exponent, negative));
   }
-  return std::bit_cast<double>((bits & kDoubleSignMask) | kept);
+  return DoubleOfBits((bits & kDoubleSignMask) | kept);
 }
 
 bool NearRoundingBoundary(double x, int units) {
-  const uint64_t dropped = std::bit_cast<uint64_t>(x) & kDoubleDroppedMask;
+  const uint64_t dropped = DoubleBits(x) & kDoubleDroppedMask;
   const uint64_t distance =
       dropped > kDoubleHalfDropped ? dropped - kDoubleHalfDropped : kDoubleHalfDropped - dropped;
   return distance <= static_cast<uint64_t>(units);
