@@ -39,7 +39,6 @@ double DoubleOfBits(uint64_t bits) {
 // The double format: 52 fraction bits below an 11-bit exponent and the sign.
 constexpr int kDoubleBias = 1022;  // frexp exponent plus this = biased double exponent
 constexpr int kDoubleFractionBits = 52;
-constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 1;
 constexpr uint64_t kDoubleSignMask = uint64_t{1} << 63;
 constexpr uint64_t kDoubleInfinity = uint64_t{0x7FF} << kDoubleFractionBits;
 constexpr int kDoubleDroppedBits = kDoubleFractionBits + 1 - kSignificantBits;
@@ -56,6 +55,7 @@ constexpr uint64_t kCarried = uint64_t{1} << kSignificantBits;  // rounding carr
 constexpr uint16_t kExtendedExponentMask = 0x7FFF;
 constexpr uint16_t kExtendedSignMask = 0x8000;
 constexpr int kExtendedBias = 16382;  // biased exponent minus this = frexp exponent
+constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 1;
 #endif
 }  // namespace
 

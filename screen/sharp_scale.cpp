@@ -7,7 +7,7 @@
 
 #include "screen/fit.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define ZV_SCALER_X86 1
 #include <immintrin.h>
 #endif
@@ -152,12 +152,17 @@ __attribute__((target("ssse3"))) void ScaleRowVector(
   }
 }
 
-bool HasSsse3() {
+#endif
+
+// Whether the machine has the vector path's instructions: SSSE3 (x86-64 always has SSE2).
+bool HasVectorInstructions() {
+#ifdef ZV_SCALER_X86
   static const bool has = __builtin_cpu_supports("ssse3");
   return has;
-}
-
+#else
+  return false;
 #endif
+}
 
 // The blocks of 16 columns the vector path scales; a block is gathered by one shuffle when its
 // source pixels lie within 16 bytes that end inside the row.
@@ -227,7 +232,7 @@ const uint32_t* SharpScaler::WideRow(const IndexedPicture& source, int y) {
   wideRow_[y % 2] = y;
   const uint8_t* row = source.indices + static_cast<size_t>(y) * source.width;
 #ifdef ZV_SCALER_X86
-  if (path_ == ScalerPath::kFastest && HasSsse3()) {
+  if (vector_) {
     ScaleRowVector(row, source.colours, paletteBytes_.data(), columns_, blocks_, out);
     return out;
   }
@@ -243,6 +248,7 @@ const uint32_t* SharpScaler::WideRow(const IndexedPicture& source, int y) {
 void SharpScaler::Scale(const IndexedPicture& source, uint32_t* dest, int dest_w, int dest_h,
                         int dest_pitch) {
   Prepare(source.width, source.height, dest_w, dest_h);
+  vector_ = path_ == ScalerPath::kFastest && HasVectorInstructions();
   wideRow_ = {-1, -1};
   for (int i = 0; i < kPaletteSize; ++i) {
     for (int c = 0; c < kColourBytes; ++c) {
@@ -261,7 +267,7 @@ void SharpScaler::Scale(const IndexedPicture& source, uint32_t* dest, int dest_w
     }
     const uint32_t* b = WideRow(source, tap.second);
 #ifdef ZV_SCALER_X86
-    if (path_ == ScalerPath::kFastest) {
+    if (vector_) {
       MixRowsVector(a, b, tap.weight, dest_w, out);
       continue;
     }

@@ -57,6 +57,7 @@ class SharpScaler {
   const uint32_t* WideRow(const IndexedPicture& source, int y);
 
   ScalerPath path_ = ScalerPath::kFastest;
+  bool vector_ = false;  // the vector path scales the current picture
   int sourceW_ = 0, sourceH_ = 0, destW_ = 0, destH_ = 0;
   std::vector<ScaleTap> columns_, rows_;
   std::vector<ScaleBlock> blocks_;      // the columns, for the vector path

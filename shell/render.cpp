@@ -46,7 +46,7 @@ int RenderPicture(const StartOptions& options, const std::string& path, int scal
   const int code = DrawFirstPicture(options, frame);
   if (code != kExitNormal) return code;
   std::string error;
-  if (!WritePng(path, FourByThree(frame, scale), error)) {
+  if (!WriteFourByThreePng(path, frame, scale, error)) {
     std::fprintf(stderr, "zodivoro: could not write %s: %s\n", path.c_str(), error.c_str());
     return kExitCannotWrite;
   }
