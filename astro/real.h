@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
+#include <type_traits>
 
 // The astronomy's working real type, the one switch of its arithmetic: double, the machine's
 // hardware type everywhere, unless ZV_EXTENDED_ASTRO asks for long double (x87 extended on
@@ -26,6 +28,8 @@ double RoundToReal48(double x);
 bool NearRoundingBoundary(double x, int units);
 
 class Real {
+  static constexpr int kDoubleDigits = std::numeric_limits<double>::digits;
+
  public:
   constexpr Real() = default;
   // Every value is rounded once, from the type it comes in: a long double is not first
@@ -33,8 +37,10 @@ class Real {
   Real(double x) : value_(RoundToReal48(x)) {}                            // NOLINT: implicit
   Real(long double x) : value_(static_cast<double>(RoundToReal48(x))) {}  // NOLINT: implicit
   template <std::integral T>
-  Real(T x) : Real(static_cast<long double>(x)) {}  // NOLINT: implicit
-  operator AstroReal() const { return value_; }     // NOLINT: implicit
+  Real(T x)  // NOLINT: implicit
+      : Real(static_cast<std::conditional_t<std::numeric_limits<T>::digits <= kDoubleDigits, double,
+                                            long double>>(x)) {}
+  operator AstroReal() const { return value_; }  // NOLINT: implicit
 
   Real& operator+=(AstroReal x) { return *this = *this + x; }
   Real& operator-=(AstroReal x) { return *this = *this - x; }
