@@ -1,7 +1,8 @@
 // Figures of the web page in headless chromium: the time to the first frame, the time of one
 // drawing (the D key until the program waits again, and the part of it spent putting the
-// picture on the canvas), and the page's CPU while it waits for a key; then the drawing alone
-// in WebAssembly beside the same drawing of the native build.
+// picture on the canvas), also with the CPU slowed four times, the page's CPU while it waits
+// for a key and while it runs automatic steps; then the drawing alone in WebAssembly beside the
+// same drawing of the native build, and the goals beside the figures.
 // Usage: node bench/web_bench.mjs <build-web>   (after make test, which builds both)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -14,7 +15,16 @@ const kNativeBench = path.join(
     path.dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'draw_sky_bench');
 
 const kDrawings = 30;
+const kSlowDrawings = 10;
+const kSlowdown = 4;  // CPU throttling, as on a modest phone
 const kIdleMs = 10000;
+const kStepsMs = 5000;
+
+// The goals, each checked against its figure at the end.
+const goals = [];
+function goal(name, value, unit, limit) {
+  goals.push({name, value, unit, limit});
+}
 
 // Installed before the page's own scripts: marks the first canvas frame, the keys, the waits
 // that follow them, and the time spent in putImageData.
@@ -47,17 +57,45 @@ async function firstFrameMs(browser, url) {
   return ms;
 }
 
-// CPU time of chromium's renderer processes over kIdleMs.
-async function rendererCpuMs(browser) {
+// CPU time of chromium's renderer processes, and of all its processes, over ms.
+async function cpuMsOver(browser, ms) {
   const cdp = await browser.target().createCDPSession();
-  const seconds = async () => (await cdp.send('SystemInfo.getProcessInfo'))
-                                  .processInfo.filter((p) => p.type === 'renderer')
-                                  .reduce((sum, p) => sum + p.cpuTime, 0);
+  const seconds = async () => {
+    const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+    const sum = (list) => list.reduce((total, p) => total + p.cpuTime, 0);
+    return {renderer: sum(processInfo.filter((p) => p.type === 'renderer')), all: sum(processInfo)};
+  };
   const before = await seconds();
-  await new Promise((resolve) => setTimeout(resolve, kIdleMs));
-  const ms = 1000 * ((await seconds()) - before);
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  const after = await seconds();
   await cdp.detach();
-  return ms;
+  return {renderer: 1000 * (after.renderer - before.renderer), all: 1000 * (after.all - before.all)};
+}
+
+async function rendererCpuMs(browser) {
+  return (await cpuMsOver(browser, kIdleMs)).renderer;
+}
+
+// Automatic steps on the two-page display with every step 0: the same picture drawn and shown
+// again and again; the pictures shown per second and the CPU they cost.
+async function automaticSteps(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(instrument);
+  await page.goto(url);
+  await waitForKeyWait(page);
+  for (const key of ['1', 'Space']) await press(page, key);
+  await waitForKeyWait(page);
+  for (let i = 0; i < 12; ++i) await press(page, 'Tab');
+  for (const key of ['y', 'd']) await press(page, key);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const shown = async () => page.evaluate(() => window.benchMarks.putMs.length);
+  const before = await shown();
+  const cpu = await cpuMsOver(browser, kStepsMs);
+  const pictures = (await shown()) - before;
+  await press(page, 'x');
+  await waitForKeyWait(page);
+  await page.close();
+  return {perSecond: (1000 * pictures) / kStepsMs, cpu, pictures};
 }
 
 async function main() {
@@ -92,7 +130,19 @@ async function main() {
       await waitForKeyWait(page);
     }
     const {keyDown, waiting, putMs} = await page.evaluate(() => window.benchMarks);
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
+    await page.evaluate(() => {
+      window.benchMarks.keyDown = [];
+      window.benchMarks.waiting = [];
+    });
+    for (let i = 0; i < kSlowDrawings; ++i) {
+      await press(page, 'D');
+      await waitForKeyWait(page);
+    }
+    const slow = await page.evaluate(() => window.benchMarks);
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
     await page.close();
+    const steps = await automaticSteps(browser, server.url);
     await browser.newPage();  // an empty page, for what the renderers cost without the program
     await new Promise((resolve) => setTimeout(resolve, kIdleMs));
     const blankRendererMs = await rendererCpuMs(browser);
@@ -105,6 +155,21 @@ async function main() {
             median(drawMs).toFixed(2)} ms, ` +
         `min ${Math.min(...drawMs).toFixed(2)} ms over ${kDrawings}`);
     console.log(`  of which putImageData: median ${median(putMs).toFixed(2)} ms`);
+    const slowMs = slow.keyDown.map((t, i) => slow.waiting[i] - t);
+    console.log(
+        `one drawing with the CPU slowed ${kSlowdown} times: median ${
+            median(slowMs).toFixed(2)} ms, min ${Math.min(...slowMs).toFixed(2)} ms over ${
+            kSlowDrawings}`);
+    goal(`page: one drawing, D to the key wait, CPU slowed ${kSlowdown} times`, median(slowMs),
+         'ms', 20);
+    const stepPercent = (100 * steps.cpu.renderer) / kStepsMs;
+    console.log(
+        `automatic steps (640 x 350, two pages): ${steps.perSecond.toFixed(1)} pictures/s; ` +
+        `renderer ${stepPercent.toFixed(1)} % of a core (${
+            (steps.cpu.renderer / steps.pictures).toFixed(2)} ms a picture), all of chromium ${
+            ((100 * steps.cpu.all) / kStepsMs).toFixed(1)} % (${
+            (steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`);
+    goal('page: automatic steps, renderer CPU', stepPercent, '% of a core', 15);
     console.log(
         `idle while waiting for a key: ${(1000 * idleTaskSeconds).toFixed(1)} ms of tasks ` +
         `in ${kIdleMs} ms (${((100 * idleTaskSeconds * 1000) / kIdleMs).toFixed(2)} % CPU); ` +
@@ -116,17 +181,30 @@ async function main() {
   }
 }
 
-// The same drawing in WebAssembly (under node) and native (x87 long double).
+// The same drawing in WebAssembly (under node) and native, both in double.
 function drawingAlone(webFolder) {
-  console.log(
-      execFileSync('node', [path.join(webFolder, 'draw_sky_wasm_bench.js')]).toString().trim());
+  const wasm =
+      execFileSync('node', [path.join(webFolder, 'draw_sky_wasm_bench.js')]).toString().trim();
+  console.log(wasm);
   if (!fs.existsSync(kNativeBench)) return;
   const report = JSON.parse(execFileSync(kNativeBench, [
                               '--benchmark_filter=BM_DrawSkyOnePage', '--benchmark_format=json'
                             ]).toString());
   const run = report.benchmarks[0];
-  console.log(`DrawSky native (${run.name}): ${(run.real_time / 1e6).toFixed(3)} ms`);
+  const nativeMs = run.real_time / 1e6;
+  console.log(`DrawSky native (${run.name}): ${nativeMs.toFixed(3)} ms`);
+  const wasmMs = Number(wasm.match(/median ([0-9.]+) ms/)[1]);
+  goal('page: DrawSky, times native DrawSky', wasmMs / nativeMs, 'x', 1.5);
+}
+
+function printGoals() {
+  console.log('goals:');
+  for (const {name, value, unit, limit} of goals) {
+    const verdict = value <= limit ? 'met' : 'NOT MET';
+    console.log(`  ${name}: ${value.toFixed(2)} ${unit} (at most ${limit}) ${verdict}`);
+  }
 }
 
 await main();
 drawingAlone(process.argv[2]);
+printGoals();
