@@ -89,13 +89,54 @@ async function automaticSteps(browser, url) {
   for (const key of ['y', 'd']) await press(page, key);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const shown = async () => page.evaluate(() => window.benchMarks.putMs.length);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  await cdp.send('Profiler.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
+                                      .metrics.find((m) => m.name === 'TaskDuration')
+                                      .value;
   const before = await shown();
+  const tasksBefore = await taskSeconds();
   const cpu = await cpuMsOver(browser, kStepsMs);
+  const mainMs = 1000 * ((await taskSeconds()) - tasksBefore);
   const pictures = (await shown()) - before;
+  // Then sampled, apart from the measurement, which the profiler would slow.
+  const profiledBefore = await shown();
+  await cdp.send('Profiler.start');
+  await new Promise((resolve) => setTimeout(resolve, kStepsMs));
+  const {profile} = await cdp.send('Profiler.stop');
+  const profiled = (await shown()) - profiledBefore;
   await press(page, 'x');
   await waitForKeyWait(page);
   await page.close();
-  return {perSecond: (1000 * pictures) / kStepsMs, cpu, pictures};
+  return {
+    perSecond: (1000 * pictures) / kStepsMs,
+    cpu,
+    pictures,
+    mainMs,
+    parts: profileParts(profile),
+    profiled,
+  };
+}
+
+// The main thread's sampled time by part: the program's WebAssembly (drawing, the frame and its
+// colour conversion), putting the picture on the canvas, the rest of the page's script, and the
+// engine's own work.
+function profileParts(profile) {
+  const parts = {};
+  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
+  const partOf = ({functionName, url}) => {
+    if (functionName.startsWith('wasm-function') || url.endsWith('.wasm')) return 'WebAssembly';
+    if (functionName === 'putImageData' || functionName === 'WebDraw') return 'canvas';
+    if (functionName === '(idle)') return null;
+    if (functionName.startsWith('(')) return `engine ${functionName}`;
+    return 'script';
+  };
+  profile.samples.forEach((id, i) => {
+    const part = partOf(byId.get(id).callFrame);
+    if (part !== null) parts[part] = (parts[part] ?? 0) + profile.timeDeltas[i] / 1000;
+  });
+  return parts;
 }
 
 async function main() {
@@ -170,6 +211,11 @@ async function main() {
             ((100 * steps.cpu.all) / kStepsMs).toFixed(1)} % (${
             (steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`);
     goal('page: automatic steps, renderer CPU', stepPercent, '% of a core', 15);
+    console.log(`  main thread tasks ${
+        (steps.mainMs / steps.pictures).toFixed(2)} ms a picture; sampled apart:`);
+    for (const [part, ms] of Object.entries(steps.parts).sort((a, b) => b[1] - a[1])) {
+      console.log(`    ${part}: ${(ms / steps.profiled).toFixed(3)} ms a picture`);
+    }
     console.log(
         `idle while waiting for a key: ${(1000 * idleTaskSeconds).toFixed(1)} ms of tasks ` +
         `in ${kIdleMs} ms (${((100 * idleTaskSeconds * 1000) / kIdleMs).toFixed(2)} % CPU); ` +
@@ -187,14 +233,19 @@ function drawingAlone(webFolder) {
       execFileSync('node', [path.join(webFolder, 'draw_sky_wasm_bench.js')]).toString().trim();
   console.log(wasm);
   if (!fs.existsSync(kNativeBench)) return;
+  // Five runs of the native benchmark; the fastest of each side is compared, as the least
+  // disturbed by other work on the machine.
   const report = JSON.parse(execFileSync(kNativeBench, [
-                              '--benchmark_filter=BM_DrawSkyOnePage', '--benchmark_format=json'
+                              '--benchmark_filter=BM_DrawSkyOnePage', '--benchmark_format=json',
+                              '--benchmark_repetitions=5'
                             ]).toString());
-  const run = report.benchmarks[0];
-  const nativeMs = run.real_time / 1e6;
-  console.log(`DrawSky native (${run.name}): ${nativeMs.toFixed(3)} ms`);
-  const wasmMs = Number(wasm.match(/median ([0-9.]+) ms/)[1]);
-  goal('page: DrawSky, times native DrawSky', wasmMs / nativeMs, 'x', 1.5);
+  const runs = report.benchmarks.filter((run) => run.run_type === 'iteration');
+  const nativeMs = runs.map((run) => run.real_time / 1e6);
+  console.log(`DrawSky native (${runs[0].run_name}): median ${median(nativeMs).toFixed(3)} ms, ` +
+              `min ${Math.min(...nativeMs).toFixed(3)} ms over ${runs.length} runs`);
+  const wasmMinMs = Number(wasm.match(/min ([0-9.]+) ms/)[1]);
+  goal('page: DrawSky, times native DrawSky (fastest of each)', wasmMinMs / Math.min(...nativeMs),
+       'x', 1.5);
 }
 
 function printGoals() {
