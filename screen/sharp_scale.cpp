@@ -157,8 +157,8 @@ __attribute__((target("ssse3"))) void ScaleRowVector(
 // Whether the machine has the vector path's instructions: SSSE3 (x86-64 always has SSE2).
 bool HasVectorInstructions() {
 #ifdef ZV_SCALER_X86
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
+  static const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+  return kHasSsse3;
 #else
   return false;
 #endif
