@@ -14,3 +14,9 @@ zv_library(zv_astro
 if(ZV_PORTABLE_REAL)
   target_compile_definitions(zv_astro PRIVATE ZV_PORTABLE_REAL)
 endif()
+# The astronomy's working type (AstroReal in astro/real.h): double, or long double, the
+# reference the arithmetic comparison holds double to. It reaches every layer above.
+option(ZV_EXTENDED_ASTRO "Evaluate the astronomy in long double instead of double" OFF)
+if(ZV_EXTENDED_ASTRO)
+  target_compile_definitions(zv_astro PUBLIC ZV_EXTENDED_ASTRO)
+endif()

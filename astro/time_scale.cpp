@@ -46,6 +46,20 @@ void CarryMonthIntoYear(int16_t& month, int32_t& year) {
   year = StepYears(year, years);
 }
 
+// Returns the sidereal days from the reference date to the moment in Settings.Year, evaluated
+// in the real type T.
+template <typename T>
+T SiderealDaysAs(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
+                                ReferenceDate.year);
+  const T solar_days = k + HoursAsDays<T>(hour) + MinutesAsDays<T>(minute);
+  return solar_days * kSiderealDaysPerSiderealYearAs<T> / kSolarDaysPerSiderealYearAs<T>;
+}
+
+// How far, in units of the last place of a double, the double evaluation of the sidereal days
+// may lie from the long double one: its five roundings and the two constants', with room.
+constexpr int kSiderealDaysErrorUnits = 8;
+
 }  // namespace
 
 int32_t DayCount(int16_t day, int16_t month, int32_t year) {
@@ -61,13 +75,20 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
   return DayCount(day1, month1, year1) - DayCount(day2, month2, year2);
 }
 
-long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
-  const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
-                                ReferenceDate.year);
-  const long double solar_days = k + HoursAsDays(hour) + MinutesAsDays(minute);
-  return solar_days * kSiderealDaysPerSiderealYear / kSolarDaysPerSiderealYear;
+AstroReal SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  return SiderealDaysAs<AstroReal>(month, day, hour, minute);
 }
 
-long double EarthAngleOf(long double sidereal_days) {
+Real StoredSiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  const AstroReal days = SiderealDays(month, day, hour, minute);
+  if constexpr (sizeof(AstroReal) < sizeof(long double)) {
+    if (NearRoundingBoundary(days, kSiderealDaysErrorUnits)) {
+      return SiderealDaysAs<long double>(month, day, hour, minute);
+    }
+  }
+  return days;
+}
+
+AstroReal EarthAngleOf(AstroReal sidereal_days) {
   return Frac(sidereal_days) * 2 * kPi;
 }

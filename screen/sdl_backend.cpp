@@ -107,6 +107,41 @@ void SdlBackend::Present() {
 void SdlBackend::ShowFrame() {
   windowChanged_ = false;
   if (frame_.indices.empty()) return;
+  if (!ShowFrameOnSurface()) ShowFrameThroughTexture();
+}
+
+// SDL's software renderer draws into the window's own surface: the frame is scaled straight
+// into it, without a texture and its copy. Returns false, having shown nothing, for another
+// renderer or a surface that is not 32-bit RGB.
+bool SdlBackend::ShowFrameOnSurface() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::strcmp(info.name, "software") != 0) {
+    return false;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+                             surface->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+    return false;
+  }
+  const PixelRect dest = PictureRect(surface->w, surface->h);
+  if (dest.w <= 0 || dest.h <= 0) return true;
+  if (SDL_LockSurface(surface) != 0) return true;
+  auto* pixels = static_cast<uint32_t*>(surface->pixels);
+  const int pitch = surface->pitch / static_cast<int>(sizeof(uint32_t));
+  scaler_.Scale(frame_, pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x, dest.w, dest.h,
+                pitch);
+  SDL_UnlockSurface(surface);
+  const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
+                           {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
+                           {0, 0, surface->w, dest.y},
+                           {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
+  SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
+                SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window_);
+  return true;
+}
+
+void SdlBackend::ShowFrameThroughTexture() {
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);

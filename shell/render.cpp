@@ -52,7 +52,7 @@ int RenderPicture(const StartOptions& options, const std::string& path, int scal
     FrameImage frame;
     const int code = DrawFirstPicture(options, frame);
     if (code != kExitNormal) return code;
-    if (WritePng(path, FourByThree(frame, scale), error)) return kExitNormal;
+    if (WriteFourByThreePng(path, frame, scale, error)) return kExitNormal;
   } catch (const std::bad_alloc&) {
     error = std::strerror(ENOMEM);
   }

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int16_t kHorizonColour = 8;
 constexpr int16_t kSunColour = 15;
-constexpr long double kSunRadiusDegrees = 0.3L;
+constexpr AstroReal kSunRadiusDegrees = 0.3L;
 constexpr int16_t kSmallestSunRadius = 2;
-constexpr long double kSunBelowHorizonLimitDegrees = 90.5L;
+constexpr AstroReal kSunBelowHorizonLimitDegrees = 90.5L;
 
 int16_t MaxX() {
   return static_cast<int16_t>(ScreenWidth - 1);

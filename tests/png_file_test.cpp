@@ -1,5 +1,7 @@
-// Writing picture files: a path that names a folder is refused with its reason, a write that
-// fails says the system's reason, and no temporary file stays behind.
+// Writing picture files: the pixels read back are the pixels written, whatever palette or
+// none they are stored with, and the 4:3 enlargement written row by row is FourByThree's; a
+// path that names a folder is refused with its reason, a write that fails says the system's
+// reason, and no temporary file stays behind.
 #include "screen/png_file.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 
 #include "temp_folder.h"
@@ -46,6 +49,19 @@ FrameImage Noise() {
   return image;
 }
 
+// A picture of width x height pixels with the given number of colours, in a pattern that
+// changes along both axes.
+FrameImage Picture(int width, int height, int colours) {
+  FrameImage image{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto n = static_cast<uint32_t>((x * 7 + y * 13 + x * y) % colours);
+      image.argb.push_back(0xFF000000u | (n * 0x010203u));
+    }
+  }
+  return image;
+}
+
 constexpr rlimit kSmallFileLimit{1 << 16, 1 << 16};
 
 TEST_F(PngFileTest, AFailedWriteSaysTheSystemsReason) {
@@ -70,6 +86,45 @@ TEST_F(PngFileTest, AFailedWriteSaysTheSystemsReason) {
       },
       ::testing::ExitedWithCode(0), std::strerror(EFBIG));
   EXPECT_EQ(Entries(folder_), geteuid() == 0 ? 1 : 0) << "nothing left of the picture";
+}
+
+TEST_F(PngFileTest, PixelsReadBackAsWrittenWithEveryIndexWidth) {
+  struct Case {
+    int width, height, colours;
+  } cases[] = {
+      {1, 1, 1},  {13, 3, 2},   {9, 4, 3},     {7, 5, 16},       {640, 350, 16},
+      {5, 7, 17}, {31, 2, 256}, {40, 30, 257}, {640, 480, 1000},
+  };
+  const std::string path = (folder_ / "picture.png").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.colours);
+    const FrameImage image = Picture(c.width, c.height, c.colours);
+    std::string error;
+    ASSERT_TRUE(WritePng(path, image, error)) << error;
+    FrameImage read;
+    ASSERT_TRUE(ReadPng(path, read, error)) << error;
+    EXPECT_EQ(read.width, c.width);
+    EXPECT_EQ(read.height, c.height);
+    EXPECT_EQ(read.argb, image.argb);
+  }
+}
+
+TEST_F(PngFileTest, FourByThreeIsWrittenRowByRowAsFourByThreeMakesIt) {
+  const std::string path = (folder_ / "picture.png").string();
+  for (const FrameImage& frame :
+       {Picture(640, 350, 16), Picture(640, 480, 16), Picture(640, 400, 300)}) {
+    for (const int scale : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << frame.height << " lines at scale " << scale);
+      std::string error;
+      ASSERT_TRUE(WriteFourByThreePng(path, frame, scale, error)) << error;
+      FrameImage read;
+      ASSERT_TRUE(ReadPng(path, read, error)) << error;
+      const FrameImage expected = FourByThree(frame, scale);
+      EXPECT_EQ(read.width, expected.width);
+      EXPECT_EQ(read.height, expected.height);
+      EXPECT_EQ(read.argb, expected.argb);
+    }
+  }
 }
 
 }  // namespace

@@ -80,8 +80,10 @@ void LimitAddressSpace(rlim_t room_bytes) {
 }
 
 TEST_F(RenderTest, OutOfMemoryIsAWriteErrorAndLeavesNothing) {
-  constexpr rlim_t kRoomBytes = 64 << 20;  // less than the largest picture's 75 MB of pixels
+  constexpr rlim_t kRoomBytes = 1 << 20;  // less than the drawing and its frame take
   const std::string path = (folder_ / "sky.png").string();
+  // A fresh process, so that no heap freed by earlier tests makes room within the limit.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         LimitAddressSpace(kRoomBytes);

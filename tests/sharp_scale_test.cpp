@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -53,6 +54,36 @@ TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   EXPECT_GT(middle, 0u);
   EXPECT_LT(middle, 255u);
   EXPECT_EQ(odd[1] >> 24, 0xFFu) << "opaque";
+}
+
+// The vector path gives the portable path's pixels, at whole and broken factors, up and down,
+// with indices beyond the palette and colours of any alpha, and leaves the pitch's gap alone.
+TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {
+  struct Case {
+    int sourceW, sourceH, destW, destH;
+  } cases[] = {{640, 350, 1280, 960}, {640, 480, 1280, 960},  {640, 350, 1000, 750},
+               {640, 480, 300, 225},  {640, 480, 1920, 1440}, {640, 350, 1366, 1025},
+               {7, 5, 50, 33},        {17, 3, 40, 9},         {33, 20, 33, 20}};
+  std::mt19937 random(26);
+  SharpScaler fastest;
+  SharpScaler portable(ScalerPath::kPortable);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.sourceW << "x" << c.sourceH << " to " << c.destW << "x" << c.destH);
+    for (int picture = 0; picture < 2; ++picture) {  // the scalers keep rows between pictures
+      IndexedFrame source{
+          c.sourceW, c.sourceH, std::vector<uint8_t>(static_cast<size_t>(c.sourceW) * c.sourceH),
+          {}};
+      for (uint8_t& index : source.indices) index = static_cast<uint8_t>(random());
+      for (uint32_t& colour : source.colours) colour = static_cast<uint32_t>(random());
+      const int pitch = c.destW + 3;
+      std::vector<uint32_t> expected(static_cast<size_t>(pitch) * c.destH, 0x12345678u);
+      std::vector<uint32_t> actual = expected;
+      portable.Scale(source, expected.data(), c.destW, c.destH, pitch);
+      fastest.Scale(source, actual.data(), c.destW, c.destH, pitch);
+      ASSERT_EQ(actual, expected);
+    }
+  }
 }
 
 }  // namespace
