@@ -71,9 +71,10 @@ TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {
     SCOPED_TRACE(testing::Message()
                  << c.sourceW << "x" << c.sourceH << " to " << c.destW << "x" << c.destH);
     for (int picture = 0; picture < 2; ++picture) {  // the scalers keep rows between pictures
-      IndexedFrame source{
-          c.sourceW, c.sourceH, std::vector<uint8_t>(static_cast<size_t>(c.sourceW) * c.sourceH),
-          {}};
+      IndexedFrame source{c.sourceW,
+                          c.sourceH,
+                          std::vector<uint8_t>(static_cast<size_t>(c.sourceW) * c.sourceH),
+                          {}};
       for (uint8_t& index : source.indices) index = static_cast<uint8_t>(random());
       for (uint32_t& colour : source.colours) colour = static_cast<uint32_t>(random());
       const int pitch = c.destW + 3;
