@@ -54,7 +54,11 @@ mode_t CurrentUmask() {
 
 TemporaryFile::TemporaryFile(const std::string& target, std::string& error) : target_(target) {
   const std::filesystem::path path(target);
-  const std::string name = "." + path.filename().string() + ".XXXXXX";
+  // Appended rather than "." + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+  // put before a temporary string.
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
   const std::string pattern = (path.parent_path() / name).string();
   if (pattern.size() >= sizeof OpenName) {
     error = std::strerror(ENAMETOOLONG);

@@ -81,8 +81,10 @@ const OptionSpec* FindOption(const std::string& name) {
 
 // The numbers a field of the given width holds, sign included: "-99 to 999" for three.
 std::string FieldRange(uint8_t field) {
-  std::string nines(static_cast<size_t>(FieldWidth(field)), '9');
-  return "-" + nines.substr(1) + " to " + nines;
+  const std::string nines(static_cast<size_t>(FieldWidth(field)), '9');
+  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
+  range.append(nines, 1).append(" to ").append(nines);
+  return range;
 }
 
 // What a bad value of the option should look like.
