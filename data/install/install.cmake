@@ -16,9 +16,12 @@ target_link_libraries(make_icon PRIVATE zv_png)
 target_compile_options(make_icon PRIVATE ${ZV_WARNINGS})
 set(ZV_ICON_SKY ${ZV_INSTALL_BUILD}/icon-sky.png)
 set(ZV_ICON_CROP 190 62 256)  # left, top and side of the square in the 640 x 480 picture
+# Each step that runs the program or the icon tool has a time limit: a fault that makes them
+# loop fails the build instead of hanging it.
+set(ZV_BUILD_STEP_LIMIT timeout 60)
 add_custom_command(
   OUTPUT ${ZV_ICON_SKY}
-  COMMAND zodivoro --render ${ZV_ICON_SKY} --display vga --date 15/1/2025 --time 22:00
+  COMMAND ${ZV_BUILD_STEP_LIMIT} $<TARGET_FILE:zodivoro> --render ${ZV_ICON_SKY} --display vga --date 15/1/2025 --time 22:00
           --direction 180 --height 35 --focus 40 --no-sun --no-planets
   DEPENDS zodivoro
   COMMENT "Rendering the sky of the icons")
@@ -29,7 +32,7 @@ foreach(size ${ZV_ICON_SIZES})
   add_custom_command(
     OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_INSTALL_BUILD}/icons/${size}x${size}
-    COMMAND make_icon ${ZV_ICON_SKY} ${icon} ${size} ${ZV_ICON_CROP}
+    COMMAND ${ZV_BUILD_STEP_LIMIT} $<TARGET_FILE:make_icon> ${ZV_ICON_SKY} ${icon} ${size} ${ZV_ICON_CROP}
     DEPENDS make_icon ${ZV_ICON_SKY})
   list(APPEND ZV_ICONS ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
