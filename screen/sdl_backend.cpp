@@ -48,7 +48,7 @@ std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
 
 }  // namespace
 
-bool SdlBackend::Open(std::string& error) {
+bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
   if (InitVideoQuietly() != 0) {
     error = SDL_GetError();
     return false;
@@ -59,11 +59,9 @@ bool SdlBackend::Open(std::string& error) {
     return false;
   }
   PreferSoftwarePath();
-  SDL_Rect usable{0, 0, kPreferredWindow.w, kPreferredWindow.h};  // if the desktop is unknown
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const PixelSize size = DefaultWindowSize(usable.w, usable.h);
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                             size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kPreferredWindow.w, kPreferredWindow.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     error = SDL_GetError();
     SDL_Quit();
@@ -75,6 +73,8 @@ bool SdlBackend::Open(std::string& error) {
     Close();
     return false;
   }
+  PlaceFirstWindow(window_, choice);
+  if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
   EndOnHangupAsOnTerm();

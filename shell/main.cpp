@@ -13,11 +13,11 @@
 
 namespace {
 
-int RunInWindow(const StartOptions& options) {
+int RunInWindow(const StartOptions& options, const WindowChoice& choice) {
   EndOnDisplayLoss(kExitGraphicsError, "Graphics error: display connection lost");
   SdlBackend window;
   std::string error;
-  if (!window.Open(error)) {
+  if (!window.Open(choice, error)) {
     std::fprintf(stderr, "Graphics error: %s\n", error.c_str());
     return kExitGraphicsError;
   }
@@ -46,5 +46,5 @@ int main(int argc, char* argv[]) {
     case CommandLine::kRun:
       break;
   }
-  return RunInWindow(line.start);
+  return RunInWindow(line.start, line.window);
 }
