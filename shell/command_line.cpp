@@ -329,7 +329,8 @@ std::string HelpText() {
           " a display driver could not be registered,\n" + code(kExitGraphicsError) +
           " graphics could not start or the display was lost,\n" + code(kExitTextLibrary) +
           " the text library is incomplete, " + code(kExitUsage) + " bad command line,\n" +
-          code(kExitCannotWrite) + " the picture file could not be written.\n";
+          code(kExitCannotWrite) +
+          " the picture file could not be written.\n\nHome page: " + kHomePageUrl + "\n";
   return text;
 }
 

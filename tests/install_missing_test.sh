@@ -41,8 +41,8 @@ while read -r locked wait_s status runs; do
     [ "$locked" = 0 ] || grep -q "^Waiting for another package manager" "$work/out" ||
       fail "no word of the wait"
   else
-    [ "$(wc -l <"$work/err")" = 1 ] && grep -q "still holds apt's lock after $wait_s s" \
-      "$work/err" || fail "not one clear line when the wait ran out: $(cat "$work/err")"
+    { [ "$(wc -l <"$work/err")" = 1 ] &&
+      grep -q "still holds apt's lock after $wait_s s" "$work/err"; } || fail "not one clear line when the wait ran out: $(cat "$work/err")"
   fi
 done <<'CASES'
 0 10 0 2

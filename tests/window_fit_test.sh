@@ -2,17 +2,19 @@
 # The first window under a window manager (openbox) on desktops of several sizes: the window
 # with its frame lies wholly on the screen and, where nothing else is asked, is the largest 4:3
 # window that fits (a whole multiple of 640 x 480 on a large desktop); --window-scale and
-# --fullscreen open it as asked.
+# --fullscreen open it as asked. Its window class is the StartupWMClass of the desktop entry
+# (the second argument), which matches launcher and window.
 set -euo pipefail
 binary=$(realpath "$1")
+window_class=$(sed -n 's/^StartupWMClass=//p' "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 command -v openbox >/dev/null || { echo "window fit test: openbox is not installed" >&2; exit 1; }
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
-binary=$1 screen_w=$2 screen_h=$3 expect=$4
-shift 4
+binary=$1 window_class=$2 screen_w=$3 screen_h=$4 expect=$5
+shift 5
 export SDL_AUDIODRIVER=dummy
 fail() { echo "window fit test, ${screen_w}x$screen_h $expect: $*" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
@@ -38,6 +40,8 @@ read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
   sed -n 's/.*= //p' | tr -d ,)"
 : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
 echo "${screen_w}x$screen_h $*: window $w x $h at $x,$y, frame $left $right $top $bottom"
+[[ "$(xprop -id "$window" WM_CLASS)" == *", \"$window_class\"" ]] ||
+  fail "the window class is not the desktop entry's $window_class"
 case $expect in
   full)
     [ "$x $y $w $h" = "0 0 $screen_w $screen_h" ] || fail "not the whole screen"
@@ -61,7 +65,7 @@ SESSION
 while read -r screen_w screen_h expect args; do
   # shellcheck disable=SC2086
   TMPDIR=$work xvfb-run -a -s "-screen 0 ${screen_w}x${screen_h}x24" \
-    bash "$work/session.sh" "$binary" "$screen_w" "$screen_h" "$expect" $args
+    bash "$work/session.sh" "$binary" "$window_class" "$screen_w" "$screen_h" "$expect" $args
 done <<'CASES'
 1024 768 fit
 800 600 fit
