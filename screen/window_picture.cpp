@@ -77,7 +77,8 @@ std::string FolderForTitle(const std::string& folder) {
   if (!home_text.empty() && home_text.back() == '/') home_text.pop_back();
   if (!home.is_absolute() || home_text.empty()) return shown;
   if (shown == home_text || shown == home_text + "/") return "~";
-  if (shown.rfind(home_text + "/", 0) == 0) return "~" + shown.substr(home_text.size());
+  // Appended: GCC 12 warns falsely (-Wrestrict) on "~" + a temporary string.
+  if (shown.rfind(home_text + "/", 0) == 0) return std::string("~").append(shown, home_text.size());
   return shown;
 }
 
