@@ -67,13 +67,13 @@ bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
     SDL_Quit();
     return false;
   }
+  PlaceFirstWindow(window_, choice);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error = SDL_GetError();
     Close();
     return false;
   }
-  PlaceFirstWindow(window_, choice);
   if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
