@@ -1,11 +1,15 @@
 # The two commands of the README: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
-# `make web` builds the page in build-web/, `make serve-web` serves it on localhost.
+# `make web` builds the page in build-web/, `make serve-web` serves its files (build-web/site/)
+# on localhost, at port 8000 or PORT.
 # `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
 .PHONY: run test build build-for-tests install pictures package web serve-web test-sanitize \
   fuzz-smoke
 PREFIX ?= /usr/local
+PORT ?= 8000
+# A fault that makes the picture tool loop fails `make pictures` instead of hanging it.
+PICTURES_TIME_LIMIT_S = 300
 
 build:
 	./tools/setup.sh
@@ -21,10 +25,12 @@ test: build-for-tests web
 	cd build && ctest --output-on-failure -j "$$(nproc)"
 
 install: build
+	cmake --build build -j "$$(nproc)" --target icons
 	cmake --install build --prefix "$(PREFIX)"
 
 pictures: build
-	mkdir -p docs && ./build/docs_pictures docs
+	cmake --build build -j "$$(nproc)" --target docs_pictures
+	mkdir -p docs && timeout $(PICTURES_TIME_LIMIT_S) ./build/docs_pictures docs
 
 # The Debian package and the source tarball, made aside and then moved into build/ whole.
 package: build-for-tests
@@ -38,7 +44,7 @@ web:
 	./tools/build_web.sh
 
 serve-web: web
-	node tools/static_server.mjs build-web
+	node tools/static_server.mjs build-web/site "$(PORT)"
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: build-for-tests

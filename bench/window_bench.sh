@@ -12,12 +12,12 @@ binary=$(realpath "${1:-$here/../build/zodivoro}")
 tools=$(mktemp -d)
 trap 'rm -rf "$tools"' EXIT
 
-sdl_flags=$(pkg-config --cflags sdl2)
-sdl_libs=$(pkg-config --libs sdl2)
+read -ra sdl_flags <<<"$(pkg-config --cflags sdl2)"
+read -ra sdl_libs <<<"$(pkg-config --libs sdl2)"
 g++ -O2 -o "$tools/first_frame" "$here/window/first_frame.cpp" -lX11
-g++ -O2 -o "$tools/bare_window" "$here/window/bare_window.cpp" $sdl_flags $sdl_libs
-g++ -O2 -o "$tools/bare_loop" "$here/window/bare_loop.cpp" $sdl_flags $sdl_libs
+g++ -O2 -o "$tools/bare_window" "$here/window/bare_window.cpp" "${sdl_flags[@]}" "${sdl_libs[@]}"
+g++ -O2 -o "$tools/bare_loop" "$here/window/bare_loop.cpp" "${sdl_flags[@]}" "${sdl_libs[@]}"
 g++ -O2 -shared -fPIC -o "$tools/present_counter.so" "$here/window/present_counter.cpp" \
-  $sdl_flags -ldl
+  "${sdl_flags[@]}" -ldl
 
 xvfb-run -a -s "-screen 0 1280x960x24 -br" bash "$here/window/measure.sh" "$binary" "$tools"

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "screen/frame_image.h"
+
 namespace {
+
+constexpr int kFourByThreeHeight = kFourByThreeWidth * kAspectH / kAspectW;
+
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
 }
+
 }  // namespace
 
 PixelRect PictureRect(int window_w, int window_h) {
@@ -26,8 +32,24 @@ PixelSize PrescaleFactors(int source_w, int source_h, int dest_w, int dest_h) {
   return {PrescaleFactor(source_w, dest_w), PrescaleFactor(source_h, dest_h)};
 }
 
-PixelSize DefaultWindowSize(int desktop_w, int desktop_h) {
-  if (desktop_w >= kPreferredWindow.w && desktop_h >= kPreferredWindow.h) return kPreferredWindow;
-  const PixelRect fit = PictureRect(desktop_w, desktop_h);
-  return {fit.w, fit.h};
+PixelSize DefaultWindowSize(int desktop_w, int desktop_h, const FrameExtents& frame) {
+  const int room_w = desktop_w - frame.left - frame.right;
+  const int room_h = desktop_h - frame.top - frame.bottom;
+  const int factor = std::min(room_w / kFourByThreeWidth, room_h / kFourByThreeHeight);
+  if (factor >= kPreferredWindow.w / kFourByThreeWidth) {
+    return {factor * kFourByThreeWidth, factor * kFourByThreeHeight};
+  }
+  const PixelRect fit = PictureRect(std::max(room_w, 1), std::max(room_h, 1));
+  return {std::max(fit.w, 1), std::max(fit.h, 1)};
+}
+
+PixelRect ChosenWindowPlace(const WindowChoice& choice, int desktop_w, int desktop_h,
+                            const FrameExtents& frame) {
+  const PixelSize size = choice.scale > 0 ? PixelSize{choice.scale * kFourByThreeWidth,
+                                                      choice.scale * kFourByThreeHeight}
+                                          : DefaultWindowSize(desktop_w, desktop_h, frame);
+  const int outer_w = size.w + frame.left + frame.right;
+  const int outer_h = size.h + frame.top + frame.bottom;
+  return {std::max(0, (desktop_w - outer_w) / 2) + frame.left,
+          std::max(0, (desktop_h - outer_h) / 2) + frame.top, size.w, size.h};
 }

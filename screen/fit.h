@@ -24,9 +24,31 @@ int PrescaleFactor(int source_size, int dest_size);
 // The factors of both axes.
 PixelSize PrescaleFactors(int source_w, int source_h, int dest_w, int dest_h);
 
-// The start-up window where the usable desktop has room: twice 640 x 480.
+// The start-up window where the desktop is unknown: twice 640 x 480.
 inline constexpr PixelSize kPreferredWindow = {1280, 960};
 
-// Start-up window size: kPreferredWindow where the usable desktop has room, else the largest
-// 4:3 size that fits.
-PixelSize DefaultWindowSize(int desktop_w, int desktop_h);
+// The window manager's frame around the window, in pixels on each side.
+struct FrameExtents {
+  int left, right, top, bottom;
+};
+
+// How the window opens: fullscreen, or windowed at a whole multiple of 640 x 480 (scale, 0 for
+// the size that fits the desktop).
+struct WindowChoice {
+  bool fullscreen = false;
+  int scale = 0;
+};
+
+// The largest --window-scale.
+inline constexpr int kLargestWindowScale = 8;
+
+// Start-up window size (inside the frame) for a usable desktop area: the largest whole multiple
+// of 640 x 480, at least twice, whose window with its frame fits; where twice does not fit,
+// the largest 4:3 size that fits with the frame.
+PixelSize DefaultWindowSize(int desktop_w, int desktop_h, const FrameExtents& frame);
+
+// The window's place inside the frame for the choice on a usable desktop area whose top left
+// is (0, 0): its size as chosen, centred with its frame; a window too large for the desktop
+// keeps the top left of its frame in view.
+PixelRect ChosenWindowPlace(const WindowChoice& choice, int desktop_w, int desktop_h,
+                            const FrameExtents& frame);

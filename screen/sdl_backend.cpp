@@ -49,7 +49,7 @@ std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
 
 }  // namespace
 
-bool SdlBackend::Open(std::string& error) {
+bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
   if (InitVideoQuietly() != 0) {
     error = SDL_GetError();
     return false;
@@ -60,22 +60,22 @@ bool SdlBackend::Open(std::string& error) {
     return false;
   }
   PreferSoftwarePath();
-  SDL_Rect usable{0, 0, kPreferredWindow.w, kPreferredWindow.h};  // if the desktop is unknown
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const PixelSize size = DefaultWindowSize(usable.w, usable.h);
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                             size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kPreferredWindow.w, kPreferredWindow.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     error = SDL_GetError();
     SDL_Quit();
     return false;
   }
+  PlaceFirstWindow(window_, choice);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error = SDL_GetError();
     Close();
     return false;
   }
+  if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
   return true;

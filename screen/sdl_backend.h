@@ -20,8 +20,8 @@ class SdlBackend : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
   ~SdlBackend() override { Close(); }
 
-  // Opens the window; on failure returns false with the reason in error.
-  bool Open(std::string& error);
+  // Opens the window as the choice asks; on failure returns false with the reason in error.
+  bool Open(const WindowChoice& choice, std::string& error);
   void Close();
 
   void Present() override;

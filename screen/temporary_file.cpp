@@ -89,7 +89,12 @@ std::string TemporaryPrefix(const std::string& folder, const std::string& name) 
   const size_t room = NameMax(folder) - (1 + sizeof kTemporaryMark - 1 + sizeof kUniquePart - 1);
   size_t length = std::min(name.size(), room);
   while (length > 0 && length < name.size() && (name[length] & 0xC0) == 0x80) --length;
-  return "." + name.substr(0, length) + kTemporaryMark;
+  // Appended rather than "." + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+  // put before a temporary string.
+  std::string prefix = ".";
+  prefix += name.substr(0, length);
+  prefix += kTemporaryMark;
+  return prefix;
 }
 
 // Removes the temporary files of the same target that no writer holds any more: each writer

@@ -40,7 +40,9 @@ const std::vector<WebKey>& WebKeys() {
   static const std::vector<WebKey> kKeys = [] {
     std::vector<WebKey> all(kNamedKeys.begin(), kNamedKeys.end());
     for (int n = 1; n <= kFunctionKeysUsed; ++n) {
-      all.push_back({"F" + std::to_string(n), Extended(static_cast<uint8_t>(kScanF1 + n - 1))});
+      std::string name = "F";  // appended: GCC 12 warns falsely on "F" + a temporary string
+      name += std::to_string(n);
+      all.push_back({name, Extended(static_cast<uint8_t>(kScanF1 + n - 1))});
     }
     return all;
   }();

@@ -84,6 +84,21 @@ std::string PictureFileName(const std::string& folder, std::time_t when) {
   return name;
 }
 
+std::string FolderForTitle(const std::string& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error).lexically_normal();
+  if (error) return folder;
+  const std::string shown = absolute.string();
+  const fs::path home = FromEnvironment("HOME").lexically_normal();
+  std::string home_text = home.string();
+  if (!home_text.empty() && home_text.back() == '/') home_text.pop_back();
+  if (!home.is_absolute() || home_text.empty()) return shown;
+  if (shown == home_text || shown == home_text + "/") return "~";
+  // Appended: GCC 12 warns falsely (-Wrestrict) on "~" + a temporary string.
+  if (shown.rfind(home_text + "/", 0) == 0) return std::string("~").append(shown, home_text.size());
+  return shown;
+}
+
 std::string SaveWindowPicture(int scale) {
   FrameImage frame;
   RenderFrame(frame);
@@ -93,5 +108,5 @@ std::string SaveWindowPicture(int scale) {
   if (!WritePng((fs::path(folder) / name).string(), FourByThree(frame, scale), error)) {
     return "could not save: " + error;
   }
-  return "saved " + name;
+  return "saved " + name + " in " + FolderForTitle(folder);
 }

@@ -13,6 +13,9 @@ std::string PictureFolder();
 // in folder, so an earlier picture of the same second is kept.
 std::string PictureFileName(const std::string& folder, std::time_t when);
 
+// The folder as the window title names it: absolute, with ~ for the home folder.
+std::string FolderForTitle(const std::string& folder);
+
 // Saves the frame at the window's 4:3 proportions and whole scale; returns the window title
-// that reports it: "saved <name>" or "could not save: <reason>".
+// that reports it: "saved <name> in <folder>" or "could not save: <reason>".
 std::string SaveWindowPicture(int scale);

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -38,6 +39,8 @@ enum class Kind {
   kStepMs,
   kRender,
   kScale,
+  kFullscreen,
+  kWindowScale,
   kHelp,
   kVersion
 };
@@ -63,7 +66,10 @@ constexpr OptionSpec kOptions[] = {
     {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
     {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale},
-    {"help", nullptr, "show this help and exit", Kind::kHelp},
+    {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", Kind::kFullscreen},
+    {"window-scale", "N", "open the window at N times 640 x 480, 1 to 8 (fits)",
+     Kind::kWindowScale},
+    {"help", nullptr, "show this help and exit (also -h)", Kind::kHelp},
     {"version", nullptr, "show the version and exit", Kind::kVersion},
 };
 
@@ -71,6 +77,18 @@ std::string Form(const OptionSpec& option) {
   std::string form = std::string("--") + option.name;
   if (option.value != nullptr) form += std::string(" ") + option.value;
   return form;
+}
+
+// -h stands for --help.
+constexpr char kShortHelp[] = "-h";
+constexpr char kLongHelp[] = "--help";
+
+// ASCII letters compared without their case.
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 const OptionSpec* FindOption(const std::string& name) {
@@ -82,8 +100,10 @@ const OptionSpec* FindOption(const std::string& name) {
 
 // The numbers a field of the given width holds, sign included: "-99 to 999" for three.
 std::string FieldRange(uint8_t field) {
-  std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
-  return "-" + nines.substr(1) + " to " + nines;
+  const std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
+  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
+  range.append(nines, 1).append(" to ").append(nines);
+  return range;
 }
 
 // What a bad value of the option should look like.
@@ -111,6 +131,9 @@ std::string Expected(const OptionSpec& option) {
       break;
     case Kind::kScale:
       detail = "1 to " + std::to_string(kLargestScale);
+      break;
+    case Kind::kWindowScale:
+      detail = "1 to " + std::to_string(kLargestWindowScale);
       break;
     default:
       break;
@@ -174,7 +197,7 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
       return AddFields(line, {kViewHeightField}, {value});
     case Kind::kDisplay: {
       for (const DisplayAnswer& answer : kDisplayAnswers) {
-        if (value == answer.name) {
+        if (SameIgnoringCase(value, answer.name)) {
           line.start.driverKey = answer.menuKey;
           return true;
         }
@@ -194,6 +217,11 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
       if (scale) line.renderScale = *scale;
       return scale.has_value();
     }
+    case Kind::kWindowScale: {
+      const std::optional<int> scale = BoundedInteger(value, 1, kLargestWindowScale);
+      if (scale) line.window.scale = *scale;
+      return scale.has_value();
+    }
     default:
       return false;
   }
@@ -209,6 +237,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
       break;
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
+      break;
+    case Kind::kFullscreen:
+      line.window.fullscreen = true;
       break;
     case Kind::kHelp:
       line.action = CommandLine::kHelp;
@@ -265,7 +296,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   bool scale_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    const std::string& arg = args[i] == kShortHelp ? kLongHelp : args[i];
     if (arg.rfind("--", 0) != 0 || arg == "--") {
       return UsageError("unexpected argument '" + arg + "'; options are " + OptionList());
     }
@@ -356,7 +387,8 @@ std::string HelpText() {
           " a display driver could not be registered,\n" + code(kExitGraphicsError) +
           " graphics could not start or the display was lost,\n" + code(kExitTextLibrary) +
           " the text library is incomplete, " + code(kExitUsage) + " bad command line,\n" +
-          code(kExitCannotWrite) + " the picture file could not be written.\n";
+          code(kExitCannotWrite) +
+          " the picture file could not be written.\n\nHome page: " + kHomePageUrl + "\n";
   return text;
 }
 

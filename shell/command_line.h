@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/fit.h"
 #include "settings/start_options.h"
 
 struct CommandLine {
@@ -12,6 +13,7 @@ struct CommandLine {
   StartOptions start;
   std::string renderPath;
   int renderScale = 1;
+  WindowChoice window;
   std::string error;  // for a usage error: the one line that names it
 };
 

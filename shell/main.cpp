@@ -13,7 +13,7 @@
 
 namespace {
 
-int RunInWindow(const StartOptions& options) {
+int RunInWindow(const StartOptions& options, const WindowChoice& choice) {
   EndOnTerminationSignals(kExitNormal);
   EndOnDisplayLoss(kExitGraphicsError, "Graphics error: display connection lost");
   SdlBackend window;
@@ -22,7 +22,7 @@ int RunInWindow(const StartOptions& options) {
   {
     const DisplayAnswerBound bound(kExitGraphicsError,
                                    "Graphics error: the display does not answer");
-    opened = window.Open(error);
+    opened = window.Open(choice, error);
   }
   if (!opened) {
     std::fprintf(stderr, "Graphics error: %s\n", error.c_str());
@@ -53,5 +53,5 @@ int main(int argc, char* argv[]) {
     case CommandLine::kRun:
       break;
   }
-  return RunInWindow(line.start);
+  return RunInWindow(line.start, line.window);
 }

@@ -97,12 +97,12 @@ TEST(CommandLineTest, SettingsAsIfTypedIntoThePanel) {
          EXPECT_EQ(ScreenHeight, 350);
          EXPECT_TRUE(PagingAvailable);
        }},
-      {{"--display=vga"},
+      {{"--display=VGA"},  // the names in any case
        [] {
          EXPECT_EQ(ScreenHeight, 480);
          EXPECT_FALSE(PagingAvailable);
        }},
-      {{"--display", "detect"}, [] { EXPECT_EQ(GraphDriver, 9) << "the detected VGA"; }},
+      {{"--display", "Detect"}, [] { EXPECT_EQ(GraphDriver, 9) << "the detected VGA"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -114,6 +114,12 @@ TEST(CommandLineTest, SettingsAsIfTypedIntoThePanel) {
 
 TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--latitude", "5", "-h"}).action, CommandLine::kHelp);
+  const CommandLine window = ParseCommandLine({"--fullscreen", "--window-scale", "3"});
+  EXPECT_EQ(window.action, CommandLine::kRun);
+  EXPECT_TRUE(window.window.fullscreen);
+  EXPECT_EQ(window.window.scale, 3);
+  EXPECT_EQ(ParseCommandLine({}).window.scale, 0) << "the size that fits";
   EXPECT_EQ(ParseCommandLine({"--latitude", "5", "--version"}).action, CommandLine::kVersion);
   EXPECT_EQ(ParseCommandLine({"--step-ms", "250"}).start.stepDwellMs, 250);
   const CommandLine render = ParseCommandLine({"--render", "sky.png", "--scale=3"});
@@ -169,7 +175,11 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
       {{"--fisheye=yes"}, "'--fisheye' takes no value; use --fisheye"},
       {{"--bogus"}, "unknown option '--bogus'; options are --latitude DEG, --date D/M/Y"},
       {{"sky.png"}, "unexpected argument 'sky.png'"},
-      {{"-h"}, "unexpected argument '-h'"},
+      {{"-x"}, "unexpected argument '-x'"},
+      {{"-H"}, "unexpected argument '-H'"},
+      {{"--window-scale", "0"}, "use --window-scale N (1 to 8)"},
+      {{"--window-scale", "9"}, "'9' for --window-scale"},
+      {{"--fullscreen=1"}, "'--fullscreen' takes no value"},
       {{"--latitude", "5", "--"}, "unexpected argument '--'"},
       // A value forgotten before the next option: that option is not taken as the value.
       {{"--render", "--fisheye"}, "'--render' needs a value, not the option '--fisheye'"},

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sourced: its variables are the sourcing script's
 # Sourced by the release tests, whose arguments are the build folder and the version. Gives a
 # temporary folder `work`, removed on exit; `fail` MESSAGE; and `cpack_into_work CONFIG NAME`,
 # which makes the artefact NAME from build/CONFIG in $work/out and sets `artefact` to its path.

@@ -22,7 +22,8 @@ start_server() {  # a fresh X server for each case, started again if it loses a 
     Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     server=$!
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
     xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     stop_server
   done

@@ -25,8 +25,13 @@ usr/share/doc/zodivoro/NOTICE
 usr/share/doc/zodivoro/changelog.gz
 usr/share/doc/zodivoro/copyright
 usr/share/icons/hicolor/128x128/apps/zodivoro.png
+usr/share/icons/hicolor/16x16/apps/zodivoro.png
+usr/share/icons/hicolor/22x22/apps/zodivoro.png
+usr/share/icons/hicolor/24x24/apps/zodivoro.png
 usr/share/icons/hicolor/256x256/apps/zodivoro.png
+usr/share/icons/hicolor/32x32/apps/zodivoro.png
 usr/share/icons/hicolor/48x48/apps/zodivoro.png
+usr/share/icons/hicolor/64x64/apps/zodivoro.png
 usr/share/man/man1/zodivoro.1.gz
 usr/share/metainfo/org.zodivoro.Zodivoro.metainfo.xml
 FILES
@@ -38,6 +43,10 @@ zcat "$share/man/man1/zodivoro.1.gz" | sed -n 1p | grep -qF "\"zodivoro $version
   fail "the man page does not name $version"
 grep -qF "<release version=\"$version\"" "$share/metainfo/org.zodivoro.Zodivoro.metainfo.xml" ||
   fail "the metainfo's release is not $version"
+{ [[ "$(field Homepage)" == https://* ]] &&
+  grep -qF "<url type=\"homepage\">$(field Homepage)</url>" \
+    "$share/metainfo/org.zodivoro.Zodivoro.metainfo.xml"; } ||
+  fail "Homepage: '$(field Homepage)' is not the metainfo's home page"
 zcat "$share/doc/zodivoro/changelog.gz" | sed -n 1p | grep -qF "zodivoro ($version)" ||
   fail "the changelog's newest entry is not $version"
 

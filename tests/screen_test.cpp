@@ -45,14 +45,39 @@ TEST(WindowGeometry, PrescaleCoversTheDestinationWithWholeFactors) {
   }
 }
 
-TEST(WindowGeometry, DefaultWindowIsTwice640x480WhereItFits) {
+TEST(WindowGeometry, FirstWindowWithItsFrameFitsTheDesktop) {
+  constexpr FrameExtents kNoFrame{0, 0, 0, 0};
+  constexpr FrameExtents kTitleBar{1, 1, 24, 5};  // 2 px wider, 29 px higher
   struct Case {
-    int desktopW, desktopH, w, h;
-  } cases[] = {{1920, 1080, 1280, 960}, {1366, 740, 986, 740}, {1280, 960, 1280, 960}};
+    WindowChoice choice;
+    int desktopW, desktopH;
+    FrameExtents frame;
+    PixelRect place;
+  } cases[] = {
+      {{}, 1920, 1080, kNoFrame, {320, 60, 1280, 960}},
+      {{}, 1920, 1080, kTitleBar, {320, 69, 1280, 960}},
+      {{}, 1280, 960, kNoFrame, {0, 0, 1280, 960}},
+      {{}, 1280, 960, kTitleBar, {19, 24, 1241, 931}},  // twice does not fit with the frame
+      {{}, 1366, 740, kNoFrame, {190, 0, 986, 740}},
+      {{}, 1024, 768, kTitleBar, {19, 24, 985, 739}},
+      {{}, 800, 600, kTitleBar, {19, 24, 761, 571}},
+      {{}, 800, 600, kNoFrame, {0, 0, 800, 600}},
+      {{}, 1920, 1440, kNoFrame, {0, 0, 1920, 1440}},
+      {{}, 1920, 1440, kTitleBar, {320, 249, 1280, 960}},
+      {{}, 3840, 2160, kTitleBar, {640, 129, 2560, 1920}},  // the largest whole factor
+      {{}, 7680, 4320, kNoFrame, {960, 0, 5760, 4320}},
+      {{}, 100, 20, kTitleBar, {49, 24, 1, 1}},                 // no room at all: still a window
+      {{false, 3}, 1024, 768, kTitleBar, {1, 24, 1920, 1440}},  // asked for: not fitted
+      {{false, 1}, 1024, 768, kTitleBar, {192, 153, 640, 480}},
+  };
   for (const Case& c : cases) {
-    const PixelSize s = DefaultWindowSize(c.desktopW, c.desktopH);
-    EXPECT_EQ(s.w, c.w);
-    EXPECT_EQ(s.h, c.h);
+    const PixelRect p = ChosenWindowPlace(c.choice, c.desktopW, c.desktopH, c.frame);
+    const std::string name = std::to_string(c.desktopW) + "x" + std::to_string(c.desktopH) +
+                             " frame top " + std::to_string(c.frame.top);
+    EXPECT_EQ(p.x, c.place.x) << name;
+    EXPECT_EQ(p.y, c.place.y) << name;
+    EXPECT_EQ(p.w, c.place.w) << name;
+    EXPECT_EQ(p.h, c.place.h) << name;
   }
 }
 

@@ -31,7 +31,7 @@ class PictureKeyTest : public TempFolderTest {
     ClearKeyBuffer();
     WriteLn("Z O D I V O R O");
     std::string error;
-    ASSERT_TRUE(window_.Open(error)) << error;
+    ASSERT_TRUE(window_.Open({}, error)) << error;
   }
   void TearDown() override {
     window_.Close();
@@ -65,7 +65,9 @@ TEST_F(PictureKeyTest, SavesTheWindowPictureWithoutAKeyForTheProgram) {
   ASSERT_EQ(pictures.size(), 2u) << "a second picture of the same second gets its own name";
   const std::string name = pictures[0].filename().string();
   EXPECT_TRUE(name.rfind("zodivoro-", 0) == 0 && name.size() >= 28) << name;
-  EXPECT_EQ(std::string(SDL_GetWindowTitle(Window())).rfind("saved zodivoro-", 0), 0u);
+  const std::string title = SDL_GetWindowTitle(Window());
+  EXPECT_EQ(title.rfind("saved zodivoro-", 0), 0u) << title;
+  EXPECT_EQ(title.substr(title.find(" in ") + 4), folder_.string()) << "the folder it went to";
 
   FrameImage picture;
   std::string error;

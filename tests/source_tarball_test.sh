@@ -23,7 +23,7 @@ done <"$work/paths"
 ! git -C "$tree" check-ignore --stdin <"$work/paths" || fail "files git ignores in the tarball"
 
 tar -xzf "$tarball" -C "$work"
-cmake -S "$work/$top" -B "$work/build" -DZV_BUILD_TESTS=OFF >"$work/build.log" 2>&1 &&
-  cmake --build "$work/build" -j "$(nproc)" >>"$work/build.log" 2>&1 ||
+{ cmake -S "$work/$top" -B "$work/build" -DZV_BUILD_TESTS=OFF >"$work/build.log" 2>&1 &&
+  cmake --build "$work/build" -j "$(nproc)" >>"$work/build.log" 2>&1; } ||
   { tail -n 30 "$work/build.log" >&2; fail "the program does not build from the tarball"; }
 [ -x "$work/build/zodivoro" ] || fail "no program built from the tarball"

@@ -73,6 +73,28 @@ TEST_F(PictureFolderTest, UserDirsThatIsNoRegularFileIsPassedOver) {
   EXPECT_EQ(PictureFolder(), pictures.string());
 }
 
+TEST_F(PictureFolderTest, TheTitleNamesTheFolderWithATildeForHome) {
+  const std::string home = home_.string();
+  struct Case {
+    std::string folder, shown;
+  } cases[] = {
+      {home + "/Pictures", "~/Pictures"},
+      {home + "/Pictures/", "~/Pictures/"},
+      {home, "~"},
+      {home + "x/Pictures", home + "x/Pictures"},  // only the home folder itself
+      {"/tmp/shots", "/tmp/shots"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FolderForTitle(c.folder), c.shown) << c.folder;
+  const fs::path was_current = fs::current_path();
+  fs::current_path(home_);
+  EXPECT_EQ(FolderForTitle("."), "~") << "the current folder, by its name";
+  fs::current_path(was_current);
+  setenv("HOME", (home + "/").c_str(), 1);
+  EXPECT_EQ(FolderForTitle(home + "/a"), "~/a") << "a home with a trailing slash";
+  unsetenv("HOME");
+  EXPECT_EQ(FolderForTitle(home + "/a"), home + "/a");
+}
+
 TEST_F(PictureFolderTest, NameFromTheLocalTimeKeepsEarlierPictures) {
   setenv("TZ", "UTC", 1);
   tzset();

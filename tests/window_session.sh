@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sourced: its variables are the sourcing script's
 # The window tests' shared start, sourced with the arguments: the program, a work folder and
 # this folder. Sets $binary, $work and $tests, and the helpers below.
 set -euo pipefail

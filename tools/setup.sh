@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, where they are missing, and configures and
-# builds the program in build/. With --tests it also installs what the tests, the checks and
-# the release steps need (the X server, the validators, the sanitizer and fuzzing compilers,
-# the web toolchain, the browser and its driver).
+# Installs the Debian packages the build needs, where they are missing, and configures build/
+# and builds the program there. With --tests it builds everything and also installs what the
+# tests, the checks and the release steps need (the X server and a window manager, the
+# validators and shellcheck, the sanitizer and fuzzing compilers, the web toolchain, the
+# browser and its driver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,9 @@ test_packages=(
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
   dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
-  clang-format clang-tidy
-  clang libfuzzer-14-dev libclang-rt-14-dev # the sanitizer and fuzzing runs
+  clang-format clang-tidy shellcheck
+  clang # the sanitizer and fuzzing runs, with the fuzzer libraries of its version below
+  openbox # a window manager for the window's fit with a frame
   emscripten chromium nodejs
 )
 case "${1:-}" in
@@ -25,7 +27,11 @@ case "${1:-}" in
 esac
 ./tools/install_missing.sh "${packages[@]}"
 
+build_targets=(--target zodivoro)  # `make run` waits for the program alone
 if [ "${1:-}" = --tests ]; then
+  build_targets=()
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  ./tools/install_missing.sh "libfuzzer-$clang_major-dev" "libclang-rt-$clang_major-dev"
   # The browser tests' driver (puppeteer-core, pointed at Debian's chromium). Some nodejs
   # packages bring npm along, Debian's needs its own.
   command -v npm >/dev/null || ./tools/install_missing.sh npm
@@ -33,4 +39,4 @@ if [ "${1:-}" = --tests ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" "${build_targets[@]}"

@@ -13,7 +13,11 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 presents() { od -An -t u8 -N 8 "$tools/count" | tr -d ' '; }
 last_present_ns() { od -An -t u8 -j 8 -N 8 "$tools/count" | tr -d ' '; }
 key() { xdotool key --delay 30 "$@"; sleep 0.5; }
-tabs() { key $(printf 'Tab %.0s' $(seq "$1")); }
+tabs() {
+  local keys=()
+  for _ in $(seq "$1"); do keys+=(Tab); done
+  key "${keys[@]}"
+}
 
 first_frame_ms() {  # median over the runs; the arguments are the command with its environment
   for _ in $(seq "$runs"); do

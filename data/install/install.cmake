@@ -10,27 +10,21 @@ configure_file(${ZV_INSTALL_SOURCE}/${ZV_APP_ID}.metainfo.xml.in
                ${ZV_INSTALL_BUILD}/${ZV_APP_ID}.metainfo.xml @ONLY)
 configure_file(${ZV_INSTALL_SOURCE}/zodivoro.1.in ${ZV_INSTALL_BUILD}/zodivoro.1 @ONLY)
 
-# The icons are a crop of the program's own picture: Orion on a January night, around its belt.
+# The icons: a drawn symbol, made at each size by make_icon. The step has a time limit: a fault
+# that makes the tool loop fails the build instead of hanging it.
 add_executable(make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp)
 target_link_libraries(make_icon PRIVATE zv_png)
 target_compile_options(make_icon PRIVATE ${ZV_WARNINGS})
-set(ZV_ICON_SKY ${ZV_INSTALL_BUILD}/icon-sky.png)
-set(ZV_ICON_CROP 190 62 256)  # left, top and side of the square in the 640 x 480 picture
-add_custom_command(
-  OUTPUT ${ZV_ICON_SKY}
-  COMMAND zodivoro --render ${ZV_ICON_SKY} --display vga --date 15/1/2025 --time 22:00
-          --direction 180 --height 35 --focus 40 --no-sun --no-planets
-  DEPENDS zodivoro
-  COMMENT "Rendering the sky of the icons")
-set(ZV_ICON_SIZES 48 128 256)
+set(ZV_BUILD_STEP_LIMIT timeout 60)
+set(ZV_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(ZV_ICONS)
 foreach(size ${ZV_ICON_SIZES})
   set(icon ${ZV_INSTALL_BUILD}/icons/${size}x${size}/zodivoro.png)
   add_custom_command(
     OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_INSTALL_BUILD}/icons/${size}x${size}
-    COMMAND make_icon ${ZV_ICON_SKY} ${icon} ${size} ${ZV_ICON_CROP}
-    DEPENDS make_icon ${ZV_ICON_SKY})
+    COMMAND ${ZV_BUILD_STEP_LIMIT} $<TARGET_FILE:make_icon> ${icon} ${size}
+    DEPENDS make_icon)
   list(APPEND ZV_ICONS ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -7,3 +7,7 @@ if(NOT ZV_NEWEST_RELEASE MATCHES "^## ([^ ]+) - ([0-9]+-[0-9]+-[0-9]+)$"
   message(FATAL_ERROR "CHANGELOG.md must begin with a section \"## ${PROJECT_VERSION} - <date>\"")
 endif()
 set(ZV_RELEASE_DATE ${CMAKE_MATCH_2})
+
+# The home page that --help, the man page, the package and the metainfo name; its folder docs/
+# holds the screenshots the metainfo shows. Until the site is up it is the README.
+set(ZV_HOME_PAGE_URL "https://zodivoro.org/" CACHE STRING "The home page, ending in /")
