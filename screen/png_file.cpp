@@ -109,10 +109,29 @@ PngLayout LayoutOf(const EnlargedRows& rows) {
   return layout;
 }
 
+// The palette entries and row buffers WriteImage works in. They are made before libpng's error
+// return point, since its jump back passes no destructor.
+struct PngBuffers {
+  std::vector<png_color> entries;
+  std::vector<uint8_t> bytes;          // one packed row
+  std::vector<uint8_t> sourceIndices;  // one source row as palette indices
+};
+
+PngBuffers BuffersFor(const EnlargedRows& rows, const PngLayout& layout) {
+  PngBuffers buffers{{},
+                     std::vector<uint8_t>(layout.rowBytes),
+                     std::vector<uint8_t>(static_cast<size_t>(rows.frame.width))};
+  for (const uint32_t colour : layout.palette) {
+    buffers.entries.push_back({static_cast<png_byte>(colour >> 16),
+                               static_cast<png_byte>(colour >> 8), static_cast<png_byte>(colour)});
+  }
+  return buffers;
+}
+
 // Writes the header and the rows; a row is packed again only where its source row changes.
 // A palette picture is not filtered: its rows compress best as they are.
 void WriteImage(const PngWriter& writer, std::FILE* file, const EnlargedRows& rows,
-                const PngLayout& layout) {
+                const PngLayout& layout, PngBuffers& buffers) {
   png_init_io(writer.png, file);
   const bool indexed = !layout.palette.empty();
   png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(rows.width),
@@ -120,24 +139,18 @@ void WriteImage(const PngWriter& writer, std::FILE* file, const EnlargedRows& ro
                indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (indexed) {
-    std::vector<png_color> entries;
-    for (const uint32_t colour : layout.palette) {
-      entries.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
-                         static_cast<png_byte>(colour)});
-    }
-    png_set_PLTE(writer.png, writer.info, entries.data(), static_cast<int>(entries.size()));
+    png_set_PLTE(writer.png, writer.info, buffers.entries.data(),
+                 static_cast<int>(buffers.entries.size()));
     png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
   png_write_info(writer.png, writer.info);
-  std::vector<uint8_t> bytes(layout.rowBytes);
-  std::vector<uint8_t> source_indices(static_cast<size_t>(rows.frame.width));
   size_t packed_row = SIZE_MAX;  // the source row whose pixels bytes holds
   for (int y = 0; y < rows.height; ++y) {
     if (rows.SourceRow(y) != packed_row) {
-      PackRow(rows, y, layout.palette, layout.bits, source_indices, bytes);
+      PackRow(rows, y, layout.palette, layout.bits, buffers.sourceIndices, buffers.bytes);
       packed_row = rows.SourceRow(y);
     }
-    png_write_row(writer.png, bytes.data());
+    png_write_row(writer.png, buffers.bytes.data());
   }
   png_write_end(writer.png, nullptr);
 }
@@ -145,6 +158,7 @@ void WriteImage(const PngWriter& writer, std::FILE* file, const EnlargedRows& ro
 // Encodes the picture into file; an error of libpng returns here with its message.
 bool Encode(std::FILE* file, const EnlargedRows& rows, std::string& error) {
   const PngLayout layout = LayoutOf(rows);
+  PngBuffers buffers = BuffersFor(rows, layout);
   PngWriter writer;
   writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, OnPngError, OnPngWarning);
   if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
@@ -156,7 +170,7 @@ bool Encode(std::FILE* file, const EnlargedRows& rows, std::string& error) {
     error = writer.message;
     return false;
   }
-  WriteImage(writer, file, rows, layout);
+  WriteImage(writer, file, rows, layout, buffers);
   return true;
 }
 
