@@ -53,6 +53,7 @@ LocalTime HeadlessBackend::Clock() const {
 
 void HeadlessBackend::Present() {
   ++presentCount;
+  clockMs_ += presentMs;
   if (onPresent) onPresent();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/backend.h"
+#include "screen/clock_units.h"
 #include "screen/crt.h"
 #include "screen/fit.h"
 #include "screen/graph.h"
@@ -206,6 +207,24 @@ TEST_F(GraphTest, ExtendedKeysArriveAsZeroAndScanCode) {
   EXPECT_FALSE(KeyPressed()) << "one poll sees no key";
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'b');
+}
+
+// A timed wait for a key first shows the screen; the time that takes is part of the wait.
+TEST_F(GraphTest, TimedKeyWaitCountsTheTimeSpentPresenting) {
+  struct Case {
+    int presentMs, timeoutMs, waitedMs;
+  } cases[] = {{0, 1000, 1000}, {40, 1000, 1000}, {1500, 1000, 1500}};
+  Enter(kVga, 2);
+  for (const Case& c : cases) {
+    backend_.presentMs = c.presentMs;
+    backend_.SetClock(2025, 6, 21, 12, 0, 0);
+    PutPixel(1, 1, 15);  // something new to show
+    backend_.Idle(1);
+    EXPECT_FALSE(WaitForKey(c.timeoutMs));
+    const LocalTime now = backend_.Clock();
+    EXPECT_EQ(now.second * kMsPerSecond + now.hundredths * kMsPerHundredth, c.waitedMs)
+        << c.presentMs;
+  }
 }
 
 }  // namespace
