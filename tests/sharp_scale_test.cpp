@@ -56,4 +56,31 @@ TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   EXPECT_EQ(odd[1] >> 24, 0xFFu) << "opaque";
 }
 
+// Three pixels to four, across and down: the enlargement by two puts the middle destination
+// pixels three quarters and one quarter of the way between two source pixels, and each channel
+// mixes by that share (in 256ths, rounded down).
+TEST(SharpScaleTest, BlendsMixEachChannelByTheDestinationPixelsShare) {
+  const std::vector<uint8_t> indices = {1, 2, 0};
+  IndexedPicture source{indices.data(), 0, 0, {}};
+  source.colours[0] = 0xFF000000u;
+  source.colours[1] = 0xFF102030u;
+  source.colours[2] = 0xFFF0D0B0u;
+  const std::vector<uint32_t> expected = {
+      0xFF102030u,  // the first source pixel
+      0xFFB8A490u,  // 1/4 of it and 3/4 of the second: 0x10 * 64 / 256 + 0xF0 * 192 / 256 ...
+      0xFFB49C84u,  // 3/4 of the second and 1/4 of the third (black)
+      0xFF000000u,  // the third
+  };
+  struct Case {
+    int sourceW, sourceH, destW, destH;
+  } cases[] = {{3, 1, 4, 1}, {1, 3, 1, 4}};
+  for (const Case& c : cases) {
+    source.width = c.sourceW;
+    source.height = c.sourceH;
+    std::vector<uint32_t> scaled(4);
+    SharpScaler().Scale(source, scaled.data(), c.destW, c.destH, c.destW);
+    EXPECT_EQ(scaled, expected) << c.sourceW << " x " << c.sourceH;
+  }
+}
+
 }  // namespace
