@@ -3,6 +3,7 @@
 #include "screen/temporary_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -34,6 +35,24 @@ TEST_F(TemporaryFileTest, BecomesTheTargetOnlyWhenCommitted) {
   std::ifstream(Target()) >> text;
   EXPECT_EQ(text, "whole");
   EXPECT_EQ(Entries(folder_), 1);
+}
+
+// The committed file has the mode any new file gets under the umask, not the private one of a
+// temporary file.
+TEST_F(TemporaryFileTest, TheCommittedFileHasTheModeOfANewFile) {
+  struct Case {
+    mode_t umask;
+    fs::perms perms;
+  } cases[] = {{022, fs::perms(0644)}, {077, fs::perms(0600)}, {002, fs::perms(0664)}};
+  for (const Case& c : cases) {
+    const mode_t previous = umask(c.umask);
+    std::string error;
+    TemporaryFile file(Target(), error);
+    ASSERT_NE(file.File(), nullptr) << error;
+    ASSERT_TRUE(file.Commit(error)) << error;
+    umask(previous);
+    EXPECT_EQ(fs::status(Target()).permissions(), c.perms) << std::oct << c.umask;
+  }
 }
 
 TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramRemovesIt) {
