@@ -166,10 +166,22 @@ const Accuracy& AccuracyOf(char planet, char event, int32_t year) {
   return kNone;
 }
 
+// Expects the model's difference in degrees from a reference of the date to lie within the
+// accuracy of its body and event.
+void ExpectWithinAccuracy(char planet, char event, int16_t day, int16_t month, int32_t year,
+                          long double difference) {
+  const Accuracy& a = AccuracyOf(planet, event, year);
+  EXPECT_GE(difference, a.lowestDegrees)
+      << planet << event << " " << day << "." << month << "." << year;
+  EXPECT_LE(difference, a.highestDegrees)
+      << planet << event << " " << day << "." << month << "." << year;
+}
+
 // The sun's ecliptic longitude by astropy's built-in ephemeris (ERFA epv00), referred to the
 // mean equinox of 23 September 1999: the days of the largest differences either way and a few
-// spread over the years. The uniform motion leaves out the equation of centre (up to 1.9
-// degrees) and starts at the reference date's midnight, not at the equinox.
+// spread over the years (each row's comment: the model's difference in degrees). The uniform motion
+// leaves out the equation of centre (up to 1.9 degrees) and starts at the reference date's
+// midnight, not at the equinox.
 TEST(SkyReferenceTest, SunLongitudeWithinTheModelsAccuracy) {
   struct Case {
     int16_t day;
@@ -199,16 +211,15 @@ TEST(SkyReferenceTest, SunLongitudeWithinTheModelsAccuracy) {
   for (const Case& c : cases) {
     ObserveFrom({52, c.day, c.month, c.year, c.hour, 0});
     const long double longitude = EclipticLongitude(SunVector(SiderealDayCount));
-    const Accuracy& a = AccuracyOf(' ', ' ', c.year);
-    const long double difference = AngleDifference(longitude, c.longitudeDegrees);
-    EXPECT_GE(difference, a.lowestDegrees) << c.day << "." << c.month << "." << c.year;
-    EXPECT_LE(difference, a.highestDegrees) << c.day << "." << c.month << "." << c.year;
+    ExpectWithinAccuracy(' ', ' ', c.day, c.month, c.year,
+                         AngleDifference(longitude, c.longitudeDegrees));
   }
 }
 
 // The planets' elongations at their events, by astropy's built-in ephemeris (ERFA plan94) for
 // Mercury to Neptune and by the Keplerian elements of E. M. Standish (JPL) for Pluto: for each
-// kind of event the events of the largest differences either way and a few more. The circular
+// kind of event the events of the largest differences either way and a few more (each row's
+// comment: the model's difference in degrees). The circular
 // orbits leave out every eccentricity, which the view from the earth enlarges most at an inner
 // planet's inferior conjunction and an outer one's opposition.
 TEST(SkyReferenceTest, PlanetElongationsWithinTheModelsAccuracy) {
@@ -415,12 +426,8 @@ TEST(SkyReferenceTest, PlanetElongationsWithinTheModelsAccuracy) {
     ObserveFrom({52, c.day, c.month, c.year, c.hour, 0});
     const long double elongation =
         Elongation(PlanetVector(c.planet, c.day, c.month, c.year), SunVector(SiderealDayCount));
-    const Accuracy& a = AccuracyOf(c.planet, c.event, c.year);
-    const long double difference = AngleDifference(elongation, c.elongationDegrees);
-    EXPECT_GE(difference, a.lowestDegrees)
-        << c.planet << c.event << " " << c.day << "." << c.month << "." << c.year;
-    EXPECT_LE(difference, a.highestDegrees)
-        << c.planet << c.event << " " << c.day << "." << c.month << "." << c.year;
+    ExpectWithinAccuracy(c.planet, c.event, c.day, c.month, c.year,
+                         AngleDifference(elongation, c.elongationDegrees));
   }
 }
 
