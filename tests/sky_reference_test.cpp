@@ -179,9 +179,9 @@ void ExpectWithinAccuracy(char planet, char event, int16_t day, int16_t month, i
 
 // The sun's ecliptic longitude by astropy's built-in ephemeris (ERFA epv00), referred to the
 // mean equinox of 23 September 1999: the days of the largest differences either way and a few
-// spread over the years (each row's comment: the model's difference in degrees). The uniform motion
-// leaves out the equation of centre (up to 1.9 degrees) and starts at the reference date's
-// midnight, not at the equinox.
+// spread over the years (each row's comment: the model's difference in degrees). The uniform
+// motion leaves out the equation of centre (up to 1.9 degrees) and starts at the reference
+// date's midnight, not at the equinox.
 TEST(SkyReferenceTest, SunLongitudeWithinTheModelsAccuracy) {
   struct Case {
     int16_t day;
