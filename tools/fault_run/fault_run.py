@@ -14,8 +14,9 @@ here, and compare the page with the native program built from the same faulty so
 package and source-tarball tests (they check packaging, not behaviour). A fault is caught when
 the build fails (a step that runs the program, such as the icons) or a test fails twice in a row
 (a single failure is run again, so that a window test failing on a loaded machine does not
-count). The report is also written to build-faults/report.txt. Exit status: 0 all caught, 1 some
-missed, 2 the list or the unfaulted suite is broken.
+count). A fault whose line is no longer in its file, or that does not compile, is reported as
+stale, to be mended. The report is also written to build-faults/report.txt. Exit status: 0 all
+caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
 """
 import argparse
 import filecmp
@@ -150,8 +151,10 @@ def failing_tests(build, jobs, log):
 
 
 def build_and_test(build, jobs, log, build_timeout_s=BUILD_TIMEOUT_S):
-    """Returns ("build", reason), ("tests", failed names) or ("passed", [])."""
+    """Returns ("compiler", []), ("build", reason), ("tests", failed names) or ("passed", [])."""
     code = run(["cmake", "--build", str(build), "-j", str(jobs)], log, build_timeout_s)
+    if code != 0 and ": error:" in log.read_text(errors="replace"):
+        return "compiler", []
     if code != 0:
         return "build", ["timed out" if code == -1 else "failed"]
     failed = failing_tests(build, jobs, log)
@@ -210,8 +213,11 @@ def main():
             seconds = time.monotonic() - started
             if outcome == "passed":
                 line = f"MISSED  {fault.title()} ({seconds:.0f} s)"
+            elif outcome == "compiler":
+                line = f"STALE   {fault.title()} (does not compile; see {log})"
             else:
-                line = f"caught  {fault.title()} by {outcome}: {', '.join(detail[:3])} ({seconds:.0f} s)"
+                by = f"{outcome}: {', '.join(detail[:3])}"
+                line = f"caught  {fault.title()} by {by} ({seconds:.0f} s)"
         print(line, flush=True)
         report.append(line)
 
