@@ -14,8 +14,8 @@ SkyVector ViewAxis;
 
 namespace {
 
-constexpr long double kPrecessionPeriodYears = 25800;
-constexpr long double kTropicalYearDays = 365.242199L;
+constexpr AstroReal kPrecessionPeriodYears = 25800;
+constexpr AstroReal kTropicalYearDays = 365.242199L;
 
 // Returns the whole days from the reference date to the date.
 int32_t DaysSinceReference(int16_t day, int16_t month, int32_t year) {
@@ -24,40 +24,40 @@ int32_t DaysSinceReference(int16_t day, int16_t month, int32_t year) {
 
 }  // namespace
 
-long double PrecessionAngle(int32_t k) {
+AstroReal PrecessionAngle(int32_t k) {
   return Frac(k / kPrecessionPeriodYears / kTropicalYearDays) * 2 * kPi;
 }
 
 void Precess(int32_t k, SkyVector& v) {
-  const long double angle = PrecessionAngle(k);
-  const long double obliquity = DegToRad(Obliquity);
-  const long double se = std::sin(obliquity);
-  const long double ce = std::cos(obliquity);
-  const long double sin_a = std::sin(angle);
-  const long double cos_a = std::cos(angle);
+  const AstroReal angle = PrecessionAngle(k);
+  const AstroReal obliquity = DegToRad(Obliquity);
+  const AstroReal se = std::sin(obliquity);
+  const AstroReal ce = std::cos(obliquity);
+  const AstroReal sin_a = std::sin(angle);
+  const AstroReal cos_a = std::cos(angle);
   // Into the ecliptic frame, about its pole, and back.
-  const long double p = v.x * ce - v.z * se;
-  const long double q = v.y;
-  const long double r = v.x * se + v.z * ce;
-  const long double p_turned = p * cos_a + q * sin_a;
-  const long double q_turned = -p * sin_a + q * cos_a;
+  const AstroReal p = v.x * ce - v.z * se;
+  const AstroReal q = v.y;
+  const AstroReal r = v.x * se + v.z * ce;
+  const AstroReal p_turned = p * cos_a + q * sin_a;
+  const AstroReal q_turned = -p * sin_a + q * cos_a;
   v = {p_turned * ce + r * se, q_turned, -p_turned * se + r * ce};
 }
 
-SkyVector ZenithVector(long double latitude, long double earth_angle, int16_t day, int16_t month,
+SkyVector ZenithVector(AstroReal latitude, AstroReal earth_angle, int16_t day, int16_t month,
                        int32_t year) {
   const int32_t k = DaysSinceReference(day, month, year);
-  const long double g = -earth_angle - PrecessionAngle(k);
+  const AstroReal g = -earth_angle - PrecessionAngle(k);
   SkyVector zenith{std::cos(latitude) * std::sin(g), std::cos(latitude) * std::cos(g),
                    std::sin(latitude)};
   Precess(k, zenith);
   return zenith;
 }
 
-void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
+void HorizonFrame(AstroReal latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
                   SkyVector& north_point, SkyVector& east_point) {
   const int32_t k = DaysSinceReference(day, month, year);
-  const long double g = -EarthAngle - PrecessionAngle(k);
+  const AstroReal g = -EarthAngle - PrecessionAngle(k);
   SkyVector north{-std::sin(latitude) * std::sin(g), -std::sin(latitude) * std::cos(g),
                   std::cos(latitude)};
   Precess(k, north);
@@ -66,7 +66,8 @@ void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year
 }
 
 void ComputeDrawingFrames() {
-  SiderealDayCount = SiderealDays(Settings.Month, Settings.Day, Settings.Hour, Settings.Minute);
+  SiderealDayCount =
+      StoredSiderealDays(Settings.Month, Settings.Day, Settings.Hour, Settings.Minute);
   EarthAngle = EarthAngleOf(SiderealDayCount);
   Zenith =
       ZenithVector(Settings.LatitudeRad, EarthAngle, Settings.Day, Settings.Month, Settings.Year);

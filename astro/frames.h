@@ -5,7 +5,7 @@
 
 #include "astro/vectors.h"
 
-inline constexpr long double Obliquity = 23.5L;  // degrees between the equator and the ecliptic
+inline constexpr AstroReal Obliquity = 23.5L;  // degrees between the equator and the ecliptic
 
 // Directions of the current drawing: the observer's zenith, the north and east points of the
 // horizon, the horizon point straight ahead of the camera and the camera axis.
@@ -17,7 +17,7 @@ extern SkyVector ViewAxis;
 
 // Returns the turn of the earth's axis about the ecliptic pole after k whole days since the
 // reference date, in radians, in (-2 pi, 2 pi).
-long double PrecessionAngle(int32_t k);
+AstroReal PrecessionAngle(int32_t k);
 
 // Replaces v by its direction precessed by k days: its ecliptic longitude lowered by
 // PrecessionAngle(k).
@@ -25,12 +25,12 @@ void Precess(int32_t k, SkyVector& v);
 
 // Returns the zenith of an observer at latitude (radians) when the earth has turned by
 // earth_angle (radians) on the given date.
-SkyVector ZenithVector(long double latitude, long double earth_angle, int16_t day, int16_t month,
+SkyVector ZenithVector(AstroReal latitude, AstroReal earth_angle, int16_t day, int16_t month,
                        int32_t year);
 
 // Sets north_point to the horizon point toward the celestial pole of the date and east_point to
 // the point 90 degrees east of it, for the given zenith; uses the global EarthAngle.
-void HorizonFrame(long double latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
+void HorizonFrame(AstroReal latitude, int16_t day, int16_t month, int32_t year, SkyVector zenith,
                   SkyVector& north_point, SkyVector& east_point);
 
 // Computes the time and the frames of a drawing from the Settings, in this order:

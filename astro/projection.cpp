@@ -12,15 +12,15 @@ bool ProjectedVisible = false;
 
 namespace {
 
-constexpr long double kRightAngle = kPi / 2;
+constexpr AstroReal kRightAngle = kPi / 2;
 // The inverse cosine gives the stored value of pi/2, just below the extended one, for a scalar
 // product of exactly 0; comparing with it keeps a point exactly 90 degrees off the axis out.
-const long double kStoredRightAngle = std::min<long double>(kRightAngle, Real(kRightAngle));
-constexpr long double kRightAngleFilmDistance = 10000;  // mm, linear lens with cos theta = 0
+const AstroReal kStoredRightAngle = std::min<AstroReal>(kRightAngle, Real(kRightAngle));
+constexpr AstroReal kRightAngleFilmDistance = 10000;  // mm, linear lens with cos theta = 0
 
 // Returns the film distance from the centre in mm of a direction theta radians from the axis.
-long double FilmDistance(const ProjectionParameters& p, long double theta, long double cos_theta,
-                         long double sin_theta) {
+AstroReal FilmDistance(const ProjectionParameters& p, AstroReal theta, AstroReal cos_theta,
+                       AstroReal sin_theta) {
   if (!p.LinearProjection) return p.Focus * theta;
   return cos_theta != 0 ? p.Focus * sin_theta / cos_theta : kRightAngleFilmDistance;
 }
@@ -30,8 +30,8 @@ constexpr int16_t kHighestPixel = std::numeric_limits<int16_t>::max();
 
 // Returns x rounded to the nearest integer, a tie going to the even one. Values beyond the
 // 16-bit range (and a NaN) saturate to its ends, which lie outside every picture.
-int16_t RoundPixel(long double x) {
-  const long double rounded = std::nearbyint(x);
+int16_t RoundPixel(AstroReal x) {
+  const AstroReal rounded = std::nearbyint(x);
   if (rounded > kHighestPixel) return kHighestPixel;
   if (!(rounded >= kLowestPixel)) return kLowestPixel;
   return static_cast<int16_t>(rounded);
@@ -43,7 +43,7 @@ bool InsidePicture(const ProjectionParameters& p, int16_t x, int16_t y) {
 
 }  // namespace
 
-SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, long double view_height_rad) {
+SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, AstroReal view_height_rad) {
   return Rotate(view_horizontal, zenith, view_height_rad + kRightAngle);
 }
 
@@ -63,14 +63,14 @@ void Project(const ProjectionCamera& camera, SkyVector P, bool AllowBelowHorizon
   const ProjectionParameters& p = camera.parameters;
   ProjectedVisible = false;
   if (!AllowBelowHorizon && AngleBetween(P, p.Zenith) > kRightAngle) return;
-  const long double theta = AngleBetween(P, p.ViewAxis);
+  const AstroReal theta = AngleBetween(P, p.ViewAxis);
   if (theta >= kStoredRightAngle) return;
-  const long double cos_theta = std::cos(theta);
-  const long double sin_theta = std::sin(theta);
-  const long double r = FilmDistance(p, theta, cos_theta, sin_theta);
+  const AstroReal cos_theta = std::cos(theta);
+  const AstroReal sin_theta = std::sin(theta);
+  const AstroReal r = FilmDistance(p, theta, cos_theta, sin_theta);
   if (r > FilmRadius) return;
-  long double right_mm = 0;  // film coordinates from the centre: right and down
-  long double down_mm = 0;
+  AstroReal right_mm = 0;  // film coordinates from the centre: right and down
+  AstroReal down_mm = 0;
   if (r != 0) {
     const SkyVector m = Cross(P, p.ViewAxis);
     right_mm = r * Dot(m, camera.cameraUp) / sin_theta;

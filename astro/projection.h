@@ -10,10 +10,10 @@
 #include "astro/real.h"
 #include "astro/vectors.h"
 
-inline constexpr long double FilmRadius = 24;  // mm: film distances beyond it are rejected
+inline constexpr AstroReal FilmRadius = 24;  // mm: film distances beyond it are rejected
 // The film frame, which the picture rectangle shows.
-inline constexpr long double kFilmWidthMm = 36;
-inline constexpr long double kFilmHeightMm = 24;
+inline constexpr AstroReal kFilmWidthMm = 36;
+inline constexpr AstroReal kFilmHeightMm = 24;
 
 // The camera and picture of one drawing, as the projection takes them.
 struct ProjectionParameters {
@@ -48,7 +48,7 @@ extern bool ProjectedVisible;
 
 // Returns the unit vector perpendicular to the view axis in the vertical plane of the view,
 // on the zenith side: the top of the film.
-SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, long double view_height_rad);
+SkyVector CameraUp(SkyVector view_horizontal, SkyVector zenith, AstroReal view_height_rad);
 
 // Returns the unit vector toward the right edge of the film.
 SkyVector CameraRight(SkyVector view_axis, SkyVector camera_up);

@@ -8,10 +8,10 @@
 // (long double as IEEE quad or double). Both round the same value to the same result.
 #if LDBL_MANT_DIG == 64 && !defined(ZV_PORTABLE_REAL)
 #define ZV_X87_REAL 1
-#include <bit>
+#endif
+
 #include <cstdint>
 #include <cstring>
-#endif
 
 namespace {
 constexpr int kSignificantBits = 40;
@@ -24,6 +24,27 @@ long double OutOfRange(int exponent, bool negative) {
   return negative ? -HUGE_VALL : HUGE_VALL;
 }
 
+// The bits of a double and back (as std::bit_cast, which not every library in use has).
+uint64_t DoubleBits(double x) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+double DoubleOfBits(uint64_t bits) {
+  double x = 0;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The double format: 52 fraction bits below an 11-bit exponent and the sign.
+constexpr int kDoubleBias = 1022;  // frexp exponent plus this = biased double exponent
+constexpr int kDoubleFractionBits = 52;
+constexpr uint64_t kDoubleSignMask = uint64_t{1} << 63;
+constexpr uint64_t kDoubleInfinity = uint64_t{0x7FF} << kDoubleFractionBits;
+constexpr int kDoubleDroppedBits = kDoubleFractionBits + 1 - kSignificantBits;
+constexpr uint64_t kDoubleHalfDropped = uint64_t{1} << (kDoubleDroppedBits - 1);
+constexpr uint64_t kDoubleDroppedMask = (kDoubleHalfDropped << 1) - 1;
+
 #ifdef ZV_X87_REAL
 // The x87 extended format: a 64-bit significand with an explicit leading bit, then 15
 // exponent bits and the sign.
@@ -34,8 +55,6 @@ constexpr uint64_t kCarried = uint64_t{1} << kSignificantBits;  // rounding carr
 constexpr uint16_t kExtendedExponentMask = 0x7FFF;
 constexpr uint16_t kExtendedSignMask = 0x8000;
 constexpr int kExtendedBias = 16382;  // biased exponent minus this = frexp exponent
-constexpr int kDoubleBias = 1022;     // frexp exponent plus this = biased double exponent
-constexpr int kDoubleFractionBits = 52;
 constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << kDoubleFractionBits) - 1;
 #endif
 }  // namespace
@@ -66,7 +85,7 @@ long double RoundToReal48(long double x) {
       (uint64_t{negative} << 63) |
       (static_cast<uint64_t>(exponent + kDoubleBias) << kDoubleFractionBits) |
       ((kept << (kDoubleFractionBits - kSignificantBits + 1)) & kDoubleFractionMask);
-  return std::bit_cast<double>(bits);
+  return DoubleOfBits(bits);
 }
 
 #else
@@ -86,3 +105,30 @@ long double RoundToReal48(long double x) {
 }
 
 #endif
+
+double RoundToReal48(double x) {
+  const uint64_t bits = DoubleBits(x);
+  const uint64_t magnitude = bits & ~kDoubleSignMask;
+  if (magnitude == 0 || magnitude >= kDoubleInfinity) return x;  // 0, inf, NaN
+  const uint64_t dropped = magnitude & kDoubleDroppedMask;
+  uint64_t kept = magnitude - dropped;
+  const uint64_t last_kept = kDoubleHalfDropped << 1;
+  // A carry out of the fraction raises the exponent field, as the rounded value needs.
+  if (dropped > kDoubleHalfDropped || (dropped == kDoubleHalfDropped && (kept & last_kept) != 0)) {
+    kept += last_kept;
+  }
+  // Also every double subnormal falls below the range.
+  const int exponent = static_cast<int>(kept >> kDoubleFractionBits) - kDoubleBias;
+  const bool negative = (bits & kDoubleSignMask) != 0;
+  if (exponent < kMinExponent || exponent > kMaxExponent) {
+    return static_cast<double>(OutOfRange(exponent, negative));
+  }
+  return DoubleOfBits((bits & kDoubleSignMask) | kept);
+}
+
+bool NearRoundingBoundary(double x, int units) {
+  const uint64_t dropped = DoubleBits(x) & kDoubleDroppedMask;
+  const uint64_t distance =
+      dropped > kDoubleHalfDropped ? dropped - kDoubleHalfDropped : kDoubleHalfDropped - dropped;
+  return distance <= static_cast<uint64_t>(units);
+}

@@ -19,8 +19,8 @@ const PlanetElementsRow PlanetElements[kPlanetCount] = {
 
 namespace {
 
-constexpr long double kAutumnHours = 12;
-constexpr long double kWinterHours = 18;
+constexpr AstroReal kAutumnHours = 12;
+constexpr AstroReal kWinterHours = 18;
 
 const PlanetElementsRow* FindPlanet(char letter) {
   for (const PlanetElementsRow& row : PlanetElements) {
@@ -30,7 +30,7 @@ const PlanetElementsRow* FindPlanet(char letter) {
 }
 
 // Returns the point of the ecliptic t radians past the autumn point toward the winter point.
-SkyVector EclipticPoint(long double t) {
+SkyVector EclipticPoint(AstroReal t) {
   return Rotate(AutumnPoint(), WinterPoint(), t);
 }
 
@@ -44,22 +44,22 @@ SkyVector WinterPoint() {
   return EquatorialVector(DegToRad(-Obliquity), kWinterHours);
 }
 
-long double SunAngle(long double sidereal_days) {
+AstroReal SunAngle(AstroReal sidereal_days) {
   return Frac(sidereal_days / kSiderealDaysPerSiderealYear) * kPi * 2;
 }
 
-SkyVector SunVector(long double S) {
+SkyVector SunVector(AstroReal S) {
   return EclipticPoint(SunAngle(S));
 }
 
-long double OuterElongation(long double q, long double s) {
+AstroReal OuterElongation(AstroReal q, AstroReal s) {
   if (q == 0) return s > 0 ? kPi / 2 : -kPi / 2;
   if (q > 0) return std::atan(s / q);
   return std::atan(s / q) + kPi;
 }
 
-long double Elongation(const PlanetElementsRow& planet, long double M) {
-  const long double a = planet.orbitRatio;
+AstroReal Elongation(const PlanetElementsRow& planet, AstroReal M) {
+  const AstroReal a = planet.orbitRatio;
   if (planet.model == OrbitModel::kOuter)
     return OuterElongation(a * std::cos(M) + 1, a * std::sin(M));
   return std::atan(a * std::sin(-M) / (a * std::cos(M) + 1));  // a < 1: denominator > 0
@@ -69,8 +69,8 @@ SkyVector PlanetVector(char letter, int16_t day, int16_t month, int32_t year) {
   const PlanetElementsRow* planet = FindPlanet(letter);
   if (planet == nullptr) return SunVector(SiderealDayCount);
   const CalendarDate& ref = planet->referenceDate;
-  const long double k = DaysBetween(day, month, year, ref.day, ref.month, ref.year) +
-                        HoursAsDays(Settings.Hour) + MinutesAsDays(Settings.Minute);
-  const long double synodic_phase = Frac(k / planet->synodicPeriodDays) * 2 * kPi;
+  const AstroReal k = DaysBetween(day, month, year, ref.day, ref.month, ref.year) +
+                      HoursAsDays(Settings.Hour) + MinutesAsDays(Settings.Minute);
+  const AstroReal synodic_phase = Frac(k / planet->synodicPeriodDays) * 2 * kPi;
   return EclipticPoint(SunAngle(SiderealDayCount) - Elongation(*planet, synodic_phase));
 }

@@ -35,19 +35,19 @@ SkyVector WinterPoint();
 
 // Returns the sun's angle along the ecliptic from the autumn point in radians, in
 // (-2 pi, 2 pi), for sidereal_days since the reference date.
-long double SunAngle(long double sidereal_days);
+AstroReal SunAngle(AstroReal sidereal_days);
 
 // Returns the sun's direction S sidereal days after the reference date.
-SkyVector SunVector(long double S);
+SkyVector SunVector(AstroReal S);
 
 // Returns the angle in radians by which a planet with the given elements stands west of the
 // sun at synodic phase M (radians from conjunction): in (-pi/2, pi/2) for an inner planet,
 // in [-pi/2, 3 pi/2) for an outer one.
-long double Elongation(const PlanetElementsRow& planet, long double M);
+AstroReal Elongation(const PlanetElementsRow& planet, AstroReal M);
 
 // Returns the outer planet's elongation in radians, in [-pi/2, 3 pi/2), from q = a cos M + 1
 // and s = a sin M, without dividing by q = 0.
-long double OuterElongation(long double q, long double s);
+AstroReal OuterElongation(AstroReal q, AstroReal s);
 
 // Returns the direction of the planet with the given letter on the date at Settings.Hour and
 // Settings.Minute, with the sun placed by SiderealDayCount; for a letter that names no planet,

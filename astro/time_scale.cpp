@@ -1,7 +1,5 @@
 #include "astro/time_scale.h"
 
-#include <algorithm>
-
 #include "astro/arithmetic.h"
 #include "settings/settings.h"
 
@@ -31,7 +29,7 @@ int32_t JulianDayCount(int16_t day, int16_t month, int32_t year) {
   return kDaysPerCommonYear * (year - 1) + leap_days + CumulativeDays[month] + day - 1;
 }
 
-// Day number of a date in a year up to 0; the truncating divisions keep the count continuous.
+// Day number of a date in a year before 1; the truncating divisions keep the count continuous.
 int32_t EarlyDayCount(int16_t day, int16_t month, int32_t year) {
   const int32_t a = year + 1;
   const int32_t leap_base = month < 3 ? a : a + 1;
@@ -40,26 +38,33 @@ int32_t EarlyDayCount(int16_t day, int16_t month, int32_t year) {
   return (a < 0 || (a == 0 && month < 3)) ? n - 1 : n;
 }
 
-// Years counted without a gap: the year -1 is 0, -2 is -1; the year 0 counts as the year 1.
-int32_t ContinuousYear(int32_t year) {
-  return year < 0 ? year + 1 : std::max(year, 1);
-}
-int32_t CalendarYear(int32_t continuous_year) {
-  return continuous_year <= 0 ? continuous_year - 1 : continuous_year;
-}
-
-// Brings month into 1..12, moving whole years into year; the year before 1 is -1.
+// Brings month into 1..12, moving whole years into year.
 void CarryMonthIntoYear(int16_t& month, int32_t& year) {
   const int32_t from_january = month - 1;
   const int32_t years = from_january / kMonthsPerYear - (from_january % kMonthsPerYear < 0 ? 1 : 0);
   month = static_cast<int16_t>(from_january - years * kMonthsPerYear + 1);
-  year = CalendarYear(ContinuousYear(year) + years);
+  year = StepYears(year, years);
 }
+
+// Returns the sidereal days from the reference date to the moment in Settings.Year, evaluated
+// in the real type T.
+template <typename T>
+T SiderealDaysAs(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
+                                ReferenceDate.year);
+  const T solar_days = k + HoursAsDays<T>(hour) + MinutesAsDays<T>(minute);
+  return solar_days * kSiderealDaysPerSiderealYearAs<T> / kSolarDaysPerSiderealYearAs<T>;
+}
+
+// How far, in units of the last place of a double, the double evaluation of the sidereal days
+// may lie from the long double one: its five roundings and the two constants', with room.
+constexpr int kSiderealDaysErrorUnits = 8;
 
 }  // namespace
 
 int32_t DayCount(int16_t day, int16_t month, int32_t year) {
   if (month < 1 || month > kMonthsPerYear) CarryMonthIntoYear(month, year);
+  year = DaysCountedYear(year);
   if (IsGregorian(day, month, year)) return GregorianDayCount(day, month, year);
   if (year >= 1) return JulianDayCount(day, month, year);
   return EarlyDayCount(day, month, year);
@@ -70,13 +75,20 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
   return DayCount(day1, month1, year1) - DayCount(day2, month2, year2);
 }
 
-long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
-  const int32_t k = DaysBetween(day, month, Settings.Year, ReferenceDate.day, ReferenceDate.month,
-                                ReferenceDate.year);
-  const long double solar_days = k + HoursAsDays(hour) + MinutesAsDays(minute);
-  return solar_days * kSiderealDaysPerSiderealYear / kSolarDaysPerSiderealYear;
+AstroReal SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  return SiderealDaysAs<AstroReal>(month, day, hour, minute);
 }
 
-long double EarthAngleOf(long double sidereal_days) {
+Real StoredSiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute) {
+  const AstroReal days = SiderealDays(month, day, hour, minute);
+  if constexpr (sizeof(AstroReal) < sizeof(long double)) {
+    if (NearRoundingBoundary(days, kSiderealDaysErrorUnits)) {
+      return SiderealDaysAs<long double>(month, day, hour, minute);
+    }
+  }
+  return days;
+}
+
+AstroReal EarthAngleOf(AstroReal sidereal_days) {
   return Frac(sidereal_days) * 2 * kPi;
 }

@@ -16,16 +16,23 @@ struct CalendarDate {
 // all zero at this moment.
 inline constexpr CalendarDate ReferenceDate{23, 9, 1999};
 
-// The sidereal year counted in solar days, and in sidereal days (one more: the sun's turn).
-inline constexpr long double kSolarDaysPerSiderealYear = 365.2563657L;
-inline constexpr long double kSiderealDaysPerSiderealYear = 366.2563657L;
+// The sidereal year counted in solar days, and in sidereal days (one more: the sun's turn), as
+// the real type T holds them.
+template <typename T>
+inline constexpr T kSolarDaysPerSiderealYearAs = 365.2563657L;
+template <typename T>
+inline constexpr T kSiderealDaysPerSiderealYearAs = 366.2563657L;
+inline constexpr AstroReal kSolarDaysPerSiderealYear = kSolarDaysPerSiderealYearAs<AstroReal>;
+inline constexpr AstroReal kSiderealDaysPerSiderealYear = kSiderealDaysPerSiderealYearAs<AstroReal>;
 
-// Returns the hours or the minutes as days.
-inline long double HoursAsDays(int16_t hours) {
-  return hours / static_cast<long double>(kHoursPerDay);
+// Returns the hours or the minutes as days, in the real type T.
+template <typename T = AstroReal>
+T HoursAsDays(int16_t hours) {
+  return hours / static_cast<T>(kHoursPerDay);
 }
-inline long double MinutesAsDays(int16_t minutes) {
-  return minutes / static_cast<long double>(kMinutesPerDay);
+template <typename T = AstroReal>
+T MinutesAsDays(int16_t minutes) {
+  return minutes / static_cast<T>(kMinutesPerDay);
 }
 
 // Days before the first of each month in a common year; index = month 1..12, [0] unused.
@@ -38,9 +45,9 @@ extern Real SiderealDayCount;
 extern Real EarthAngle;
 
 // Returns the days from 1 January of the year 1 to the date, in the date's own calendar
-// (Gregorian from 5 October 1582, Julian before); year 0 counts as the year 1. The day is not
-// checked against the month's length. A month outside 1..12 is carried into the year: month 13
-// is January of the next year, month 0 December of the year before (the year before 1 is -1).
+// (Gregorian from 5 October 1582, Julian before), the year 0 as DaysCountedYear takes it. The
+// day is not checked against the month's length. A month outside 1..12 is carried into the year
+// with StepYears: month 13 is January of the next year, month 0 December of the year before.
 int32_t DayCount(int16_t day, int16_t month, int32_t year);
 
 // Returns DayCount of the first date minus DayCount of the second, in days.
@@ -49,7 +56,12 @@ int32_t DaysBetween(int16_t day1, int16_t month1, int32_t year1, int16_t day2, i
 
 // Returns the sidereal days from the reference date to the moment in Settings.Year; negative
 // before it.
-long double SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
+AstroReal SiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
+
+// Returns SiderealDays stored as a Real, as the long double reference stores it: where the
+// working type's result lies too close to a rounding boundary of the stored real for its
+// precision to tell the side, the days are evaluated again in long double.
+Real StoredSiderealDays(int16_t month, int16_t day, int16_t hour, int16_t minute);
 
 // Returns the earth's rotation angle 2 pi Frac(sidereal_days) in radians, in (-2 pi, 2 pi).
-long double EarthAngleOf(long double sidereal_days);
+AstroReal EarthAngleOf(AstroReal sidereal_days);

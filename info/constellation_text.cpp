@@ -6,6 +6,7 @@
 #include "info/mode_keys.h"
 #include "info/text_library.h"
 #include "shell/display.h"
+#include "shell/key_reader.h"
 #include "sky/colour.h"
 
 namespace {
@@ -63,6 +64,7 @@ void ShowAllLines(const TextWindow& window) {
 
 // Reads keys until a leaving key, or an info key too when the info display may still follow.
 void WaitForDisplayKey(int16_t& key_code, bool info_follows) {
+  WaitingFor = info_follows ? KeyWait::kNameShown : KeyWait::kInfoShown;
   do {
     ReadKeyCode(key_code);
   } while (!IsLeavingKey(key_code) && !(info_follows && IsInfoKey(key_code)));

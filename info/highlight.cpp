@@ -6,6 +6,7 @@
 #include "info/star_letters.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
+#include "shell/sky_cursor.h"
 #include "sky/camera.h"
 #include "sky/star_catalogue.h"
 #include "sky/star_shapes.h"
@@ -62,10 +63,12 @@ void HighlightMode(int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
   StarLetterList letters;
   if (chosen > 0) {
     PutImage(cursor_x, cursor_y, cursor_background, CopyPut);  // removes the cross
+    CursorCrossShown = false;
     first_star = FirstStarOf(chosen);
     if (first_star > 0) HighlightStars(first_star, chosen, letters);
   }
 
+  WaitingFor = KeyWait::kHighlighted;
   do {
     ReadKeyCode(key_code);
   } while (!IsLeavingKey(key_code) && !IsNameKey(key_code) && !IsInfoKey(key_code));

@@ -5,4 +5,4 @@ zv_library(zv_info
     info/mode_keys.cpp info/mode_keys.h info/nearest_constellation.cpp
     info/nearest_constellation.h info/star_letters.cpp info/star_letters.h
     info/text_library.cpp info/text_library.h info/text_library_report.cpp
-  DEPS zv_sky zv_sky_cursor zv_settings zv_colour zv_shell_state zv_screen)
+  DEPS zv_sky zv_settings zv_display zv_screen)

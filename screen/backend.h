@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "screen/modes.h"
 
@@ -42,9 +43,34 @@ Backend& ActiveBackend();
 // Key input as the keyboard BIOS delivers it: a character, or 0 followed by a scan code.
 void PushKey(uint8_t ch);
 void PushExtendedKey(uint8_t scan_code);
+// Whether no key byte is waiting. A pointer press at the front of the buffer is turned into
+// its keys first, so it is read against the state the keys before it left.
 bool KeyBufferEmpty();
 uint8_t PopKeyByte();
 void ClearKeyBuffer();
+
+// A press of the mouse button or a finger on the screen, at a pixel of the visible page (or
+// the text console); clicks is 2 for the second press of a double click or tap.
+struct PointerPress {
+  int16_t x;
+  int16_t y;
+  uint8_t clicks;
+  bool coarse;             // a finger: it lands less exactly than a mouse
+  bool continued = false;  // read again after the keys it gave first
+};
+// The key bytes a press stands for where the program waits now (characters, and 0 followed by
+// a scan code for extended keys). With `again` the press is read once more after them, marked
+// continued, so that the state their first key leaves decides the rest.
+struct PointerKeys {
+  std::string bytes;
+  bool again = false;
+};
+using PointerTranslator = PointerKeys (*)(const PointerPress& press);
+// The program, which knows what a press means at each place, tells the platform layer how to
+// turn it into keys; without that, presses are dropped.
+void SetPointerTranslator(PointerTranslator translate);
+// Queues a press behind the keys already waiting.
+void PushPointerPress(const PointerPress& press);
 
 // Thrown to end the program with an exit code from wherever it runs; caught by the entry.
 struct ProgramEnd {

@@ -65,10 +65,16 @@ void RenderFrame(FrameImage& image) {
     image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
+PixelSize FourByThreeSize(int scale) {
+  const int width = kFourByThreeWidth * scale;
+  return {width, width * kAspectH / kAspectW};
+}
+
 FrameImage FourByThree(const FrameImage& frame, int scale) {
   FrameImage out;
-  out.width = kFourByThreeWidth * scale;
-  out.height = out.width * kAspectH / kAspectW;
+  const PixelSize size = FourByThreeSize(scale);
+  out.width = size.w;
+  out.height = size.h;
   out.argb.resize(static_cast<size_t>(out.width) * out.height);
   for (int y = 0; y < out.height; ++y) {
     const size_t source_row = static_cast<size_t>(y) * frame.height / out.height;

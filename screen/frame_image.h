@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "screen/fit.h"
 #include "screen/video.h"
 
 // What the adapter shows as palette indices, with the 0xFFRRGGBB colour of each index.
@@ -34,6 +35,9 @@ void RenderFrame(FrameImage& image);
 
 // Width of the 4:3 picture at scale 1.
 constexpr int kFourByThreeWidth = 640;
+
+// The size of FourByThree's picture at a whole scale: 640 * scale pixels wide and 4:3.
+PixelSize FourByThreeSize(int scale);
 
 // The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
 // source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).

@@ -9,12 +9,14 @@
 #include "screen/fonts.h"
 #include "screen/show_screen.h"
 #include "screen/video.h"
+#include "screen/written_text.h"
 
 namespace {
 
 int16_t LastResult = grOk;
 
 constexpr int kGlyphSize = 8;
+constexpr ScreenArea kWholeScreen = {0, 0, INT16_MAX, INT16_MAX};
 
 std::vector<uint8_t>& ActiveBuffer() {
   return Video.pages[Video.activePage];
@@ -96,6 +98,7 @@ void EnterMode(const ModeInfo& mode) {
   Video.cursorX = 0;
   Video.cursorY = 0;
   FullClip();
+  ForgetWrittenText(kWholeScreen);
   Video.dirty = true;
 }
 
@@ -221,6 +224,7 @@ void ClearViewPort() {
     auto row = ActiveBuffer().begin() + static_cast<std::ptrdiff_t>(y) * Video.mode.width;
     std::fill(row + left, row + right + 1, 0);
   }
+  ForgetWrittenText({Video.clip.left, Video.clip.top, Video.clip.right, Video.clip.bottom});
   MarkChangedIfVisible();
   MoveTo(0, 0);
 }
@@ -228,6 +232,7 @@ void ClearViewPort() {
 void ClearDevice() {
   ShowScreen();
   std::fill(ActiveBuffer().begin(), ActiveBuffer().end(), 0);
+  ForgetWrittenText(kWholeScreen);
   MarkChangedIfVisible();
   MoveTo(0, 0);
 }
@@ -307,6 +312,7 @@ int16_t GetY() {
 }
 
 void OutText(const std::string& text) {
+  NoteWrittenText(Video.cursorX, Video.cursorY, text);
   for (const char c : text) {
     const auto& glyph = kFont8x8[static_cast<uint8_t>(c)];
     if (GlyphInClip(Video.cursorX, Video.cursorY)) {
@@ -352,5 +358,7 @@ void PutImage(int16_t x, int16_t y, const SavedImage& image, int16_t /*op*/) {
           image.pixels[static_cast<size_t>(row) * image.width + column];
     }
   }
+  ForgetWrittenText({x, y, static_cast<int16_t>(x + image.width - 1),
+                     static_cast<int16_t>(y + image.height - 1)});
   MarkChangedIfVisible();
 }

@@ -1,5 +1,6 @@
 #include "screen/headless.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "screen/clock_units.h"
@@ -10,23 +11,33 @@ HeadlessBackend::HeadlessBackend() {
 
 HeadlessBackend& HeadlessBackend::Type(const std::string& characters) {
   for (const char c : characters) {
-    script_.push_back({Item::kKey, static_cast<uint8_t>(c), 0, nullptr});
+    script_.push_back({Item::kKey, static_cast<uint8_t>(c), {}, 0, nullptr});
   }
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Extended(uint8_t scan_code) {
-  script_.push_back({Item::kExtended, scan_code, 0, nullptr});
+  script_.push_back({Item::kExtended, scan_code, {}, 0, nullptr});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Press(const PointerPress& press) {
+  script_.push_back({Item::kPress, 0, press, 0, nullptr});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> check) {
-  script_.push_back({Item::kCheck, 0, 0, std::move(check)});
+  script_.push_back({Item::kCheck, 0, {}, 0, std::move(check)});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Idle(int waits) {
-  script_.push_back({Item::kIdle, 0, waits, nullptr});
+  script_.push_back({Item::kIdle, 0, {}, waits, nullptr});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::IdleFor(int ms) {
+  script_.push_back({Item::kIdleFor, 0, {}, ms, nullptr});
   return *this;
 }
 
@@ -72,6 +83,8 @@ bool HeadlessBackend::DeliverKey() {
     PushKey(item.code);
   } else if (item.kind == Item::kExtended) {
     PushExtendedKey(item.code);
+  } else if (item.kind == Item::kPress) {
+    PushPointerPress(item.press);
   } else {
     return false;
   }
@@ -81,13 +94,26 @@ bool HeadlessBackend::DeliverKey() {
 
 void HeadlessBackend::WaitForInput(int timeout_ms) {
   RunChecks();
+  if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdleFor) {
+    Item& idle = script_.front();
+    const int passed_ms = std::min(timeout_ms, idle.count);
+    clockMs_ += passed_ms;
+    idle.count -= passed_ms;
+    if (idle.count > 0) return;
+    script_.pop_front();
+    RunChecks();
+    if (passed_ms < timeout_ms) DeliverKey();
+    return;
+  }
   if (timeout_ms >= 0 && !script_.empty() && script_.front().kind == Item::kIdle) {
     clockMs_ += timeout_ms;
     if (--script_.front().count <= 0) script_.pop_front();
     return;
   }
   // A wait without a time limit passes over idle items (and runs the checks between them).
-  while (!script_.empty() && script_.front().kind == Item::kIdle) {
+  while (!script_.empty() &&
+         (script_.front().kind == Item::kIdle || script_.front().kind == Item::kIdleFor)) {
+    if (script_.front().kind == Item::kIdleFor) clockMs_ += script_.front().count;
     script_.pop_front();
     RunChecks();
   }
@@ -96,6 +122,7 @@ void HeadlessBackend::WaitForInput(int timeout_ms) {
 
 void HeadlessBackend::PollInput() {
   RunChecks();
+  if (!script_.empty() && script_.front().kind == Item::kIdleFor) return;
   if (!script_.empty() && script_.front().kind == Item::kIdle) {
     if (--script_.front().count <= 0) script_.pop_front();
     return;

@@ -16,13 +16,17 @@ class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
 
-  // Script: characters, extended keys, checks run when the program next waits or polls for a
-  // key, and polls or timed waits that see no key (a timed wait advances the clock by its
-  // timeout).
+  // Script: characters, extended keys, pointer presses, checks run when the program next waits or
+  // polls for a key, and polls or timed waits that see no key (a timed wait advances the clock by
+  // its timeout). IdleFor lets the clock run that many milliseconds in timed waits, however many
+  // they are, with no key for the polls meanwhile; a wait that reaches its end there sees the
+  // next key at once.
   HeadlessBackend& Type(const std::string& characters);
   HeadlessBackend& Extended(uint8_t scan_code);
+  HeadlessBackend& Press(const PointerPress& press);
   HeadlessBackend& Then(std::function<void()> check);
   HeadlessBackend& Idle(int waits);
+  HeadlessBackend& IdleFor(int ms);
   bool ScriptDone() const { return script_.empty(); }
 
   void SetClock(int year, int month, int day, int hour, int minute, int second = 0,
@@ -48,9 +52,10 @@ class HeadlessBackend : public Backend {
 
  private:
   struct Item {
-    enum Kind { kKey, kExtended, kCheck, kIdle } kind;
+    enum Kind { kKey, kExtended, kPress, kCheck, kIdle, kIdleFor } kind;
     uint8_t code = 0;
-    int count = 0;
+    PointerPress press{};
+    int count = 0;  // waits of kIdle, milliseconds of kIdleFor
     std::function<void()> check;
   };
   void RunChecks();

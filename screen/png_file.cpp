@@ -1,9 +1,11 @@
 #include "screen/png_file.h"
 
 #include <png.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -14,36 +16,156 @@
 namespace {
 
 constexpr int kRgbBytes = 3;
+constexpr size_t kMostPaletteColours = 256;
 
-// The pixels as red, green and blue bytes: pictures are opaque, so no alpha is stored.
-std::vector<uint8_t> RgbBytes(const FrameImage& image) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(image.argb.size() * kRgbBytes);
-  for (const uint32_t pixel : image.argb) {
-    bytes.push_back(static_cast<uint8_t>(pixel >> 16));
-    bytes.push_back(static_cast<uint8_t>(pixel >> 8));
-    bytes.push_back(static_cast<uint8_t>(pixel));
+// The picture to write: the frame enlarged to width x height, each pixel taken from the frame
+// pixel its position falls into (as FourByThree takes it), row by row.
+struct EnlargedRows {
+  const FrameImage& frame;
+  int width, height;
+  size_t SourceRow(int y) const { return static_cast<size_t>(y) * frame.height / height; }
+  size_t SourceColumn(int x) const { return static_cast<size_t>(x) * frame.width / width; }
+};
+
+// The distinct colours of the frame in the order they first appear, or none when there are
+// more than a palette holds.
+std::vector<uint32_t> PaletteOf(const FrameImage& frame) {
+  std::vector<uint32_t> palette;
+  uint32_t last = 0;
+  for (const uint32_t pixel : frame.argb) {
+    if (!palette.empty() && pixel == last) continue;
+    last = pixel;
+    if (std::find(palette.begin(), palette.end(), pixel) != palette.end()) continue;
+    if (palette.size() == kMostPaletteColours) return {};
+    palette.push_back(pixel);
   }
-  return bytes;
+  return palette;
 }
 
-// Writes the PNG into an open temporary file and makes it durable.
-bool WriteTo(std::FILE* file, const FrameImage& image, std::string& error) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  const std::vector<uint8_t> rgb = RgbBytes(image);
-  if (png_image_write_to_stdio(&png, file, 0, rgb.data(), 0, nullptr) == 0) {
-    error = png.message;
+// The fewest bits per pixel PNG allows for the palette: 1, 2, 4 or 8.
+int IndexBits(size_t colours) {
+  int bits = 1;
+  while ((size_t{1} << bits) < colours) bits *= 2;
+  return bits;
+}
+
+// libpng reports an error by calling back here, which ends the writing where it was begun.
+struct PngWriter {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::string message;
+  ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  static_cast<PngWriter*>(png_get_error_ptr(png))->message = message;
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// Packs row y of the picture into bytes: palette indices of bits each, most significant first,
+// or red, green and blue bytes without a palette (pictures are opaque: no alpha is stored).
+void PackRow(const EnlargedRows& rows, int y, const std::vector<uint32_t>& palette, int bits,
+             std::vector<uint8_t>& source_indices, std::vector<uint8_t>& bytes) {
+  const uint32_t* source = &rows.frame.argb[rows.SourceRow(y) * rows.frame.width];
+  if (palette.empty()) {
+    for (int x = 0; x < rows.width; ++x) {
+      const uint32_t pixel = source[rows.SourceColumn(x)];
+      bytes[kRgbBytes * x] = static_cast<uint8_t>(pixel >> 16);
+      bytes[kRgbBytes * x + 1] = static_cast<uint8_t>(pixel >> 8);
+      bytes[kRgbBytes * x + 2] = static_cast<uint8_t>(pixel);
+    }
+    return;
+  }
+  for (int x = 0; x < rows.frame.width; ++x) {
+    source_indices[x] = static_cast<uint8_t>(std::find(palette.begin(), palette.end(), source[x]) -
+                                             palette.begin());
+  }
+  std::fill(bytes.begin(), bytes.end(), 0);
+  const int per_byte = 8 / bits;
+  for (int x = 0; x < rows.width; ++x) {
+    const int shift = 8 - bits * (x % per_byte + 1);
+    bytes[x / per_byte] |= static_cast<uint8_t>(source_indices[rows.SourceColumn(x)] << shift);
+  }
+}
+
+// How the picture is stored: palette indices of bits each where its colours fit a palette
+// (no palette: RGB bytes).
+struct PngLayout {
+  std::vector<uint32_t> palette;
+  int bits;
+  size_t rowBytes;
+};
+
+PngLayout LayoutOf(const EnlargedRows& rows) {
+  PngLayout layout{PaletteOf(rows.frame), 8, 0};
+  if (layout.palette.empty()) {
+    layout.rowBytes = static_cast<size_t>(rows.width) * kRgbBytes;
+  } else {
+    layout.bits = IndexBits(layout.palette.size());
+    layout.rowBytes = (static_cast<size_t>(rows.width) * layout.bits + 7) / 8;
+  }
+  return layout;
+}
+
+// Writes the header and the rows; a row is packed again only where its source row changes.
+// A palette picture is not filtered: its rows compress best as they are.
+void WriteImage(const PngWriter& writer, std::FILE* file, const EnlargedRows& rows,
+                const PngLayout& layout) {
+  png_init_io(writer.png, file);
+  const bool indexed = !layout.palette.empty();
+  png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(rows.width),
+               static_cast<png_uint_32>(rows.height), layout.bits,
+               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (indexed) {
+    std::vector<png_color> entries;
+    for (const uint32_t colour : layout.palette) {
+      entries.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
+                         static_cast<png_byte>(colour)});
+    }
+    png_set_PLTE(writer.png, writer.info, entries.data(), static_cast<int>(entries.size()));
+    png_set_filter(writer.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  }
+  png_write_info(writer.png, writer.info);
+  std::vector<uint8_t> bytes(layout.rowBytes);
+  std::vector<uint8_t> source_indices(static_cast<size_t>(rows.frame.width));
+  size_t packed_row = SIZE_MAX;  // the source row whose pixels bytes holds
+  for (int y = 0; y < rows.height; ++y) {
+    if (rows.SourceRow(y) != packed_row) {
+      PackRow(rows, y, layout.palette, layout.bits, source_indices, bytes);
+      packed_row = rows.SourceRow(y);
+    }
+    png_write_row(writer.png, bytes.data());
+  }
+  png_write_end(writer.png, nullptr);
+}
+
+// Encodes the picture into file; an error of libpng returns here with its message.
+bool Encode(std::FILE* file, const EnlargedRows& rows, std::string& error) {
+  const PngLayout layout = LayoutOf(rows);
+  PngWriter writer;
+  writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, OnPngError, OnPngWarning);
+  if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
+  if (writer.info == nullptr) {
+    error = std::strerror(ENOMEM);
     return false;
   }
-  if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
-    error = std::strerror(errno);
+  if (setjmp(png_jmpbuf(writer.png)) != 0) {
+    error = writer.message;
     return false;
   }
+  WriteImage(writer, file, rows, layout);
   return true;
+}
+
+// Writes the PNG into an open file.
+bool WriteTo(std::FILE* file, const EnlargedRows& rows, std::string& error) {
+  if (Encode(file, rows, error)) return true;
+  // A failed write says why in errno (a full disk: ENOSPC), better than libpng's words.
+  if (std::ferror(file) != 0) error = std::strerror(errno);
+  return false;
 }
 
 // A folder, or a path that ends in one ("pictures/", "."), cannot be replaced by a picture.
@@ -55,16 +177,27 @@ bool NamesFolder(const std::string& path) {
          std::filesystem::is_directory(target, ignored);
 }
 
-}  // namespace
-
-bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
+bool WriteEnlargedPng(const std::string& path, const FrameImage& frame, int width, int height,
+                      std::string& error) {
   if (NamesFolder(path)) {
     error = std::strerror(EISDIR);
     return false;
   }
   TemporaryFile temporary(path, error);
-  return temporary.File() != nullptr && WriteTo(temporary.File(), image, error) &&
+  return temporary.File() != nullptr && WriteTo(temporary.File(), {frame, width, height}, error) &&
          temporary.Commit(error);
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
+  return WriteEnlargedPng(path, image, image.width, image.height, error);
+}
+
+bool WriteFourByThreePng(const std::string& path, const FrameImage& frame, int scale,
+                         std::string& error) {
+  const PixelSize size = FourByThreeSize(scale);
+  return WriteEnlargedPng(path, frame, size.w, size.h, error);
 }
 
 bool ReadPng(const std::string& path, FrameImage& image, std::string& error) {

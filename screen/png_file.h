@@ -5,10 +5,16 @@
 
 #include "screen/frame_image.h"
 
-// Writes image to path through a temporary file in the same folder that is renamed into place,
-// so an interrupted write never leaves a broken picture. On failure returns false with the
-// reason in error.
+// Writes image to path as screen/temporary_file.h writes a target: a regular file through a
+// temporary file renamed into place, so an interrupted write never leaves a broken picture. On
+// failure returns false with the reason in error. Pictures whose colours fit a palette are
+// written as palette indices of the fewest bits.
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error);
+
+// Writes FourByThree(frame, scale) the same way, row by row, without holding the enlarged
+// picture.
+bool WriteFourByThreePng(const std::string& path, const FrameImage& frame, int scale,
+                         std::string& error);
 
 // Reads a PNG into image (as 0xAARRGGBB pixels); on failure returns false with the reason.
 bool ReadPng(const std::string& path, FrameImage& image, std::string& error);

@@ -9,6 +9,7 @@
 #include "screen/clock_units.h"
 #include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_pointer.h"
 #include "screen/sdl_window_manager.h"
 #include "screen/video.h"
 #include "screen/window_picture.h"
@@ -77,7 +78,6 @@ bool SdlBackend::Open(std::string& error) {
   }
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
-  EndOnHangupAsOnTerm();
   return true;
 }
 
@@ -107,6 +107,41 @@ void SdlBackend::Present() {
 void SdlBackend::ShowFrame() {
   windowChanged_ = false;
   if (frame_.indices.empty()) return;
+  if (!ShowFrameOnSurface()) ShowFrameThroughTexture();
+}
+
+// SDL's software renderer draws into the window's own surface: the frame is scaled straight
+// into it, without a texture and its copy. Returns false, having shown nothing, for another
+// renderer or a surface that is not 32-bit RGB.
+bool SdlBackend::ShowFrameOnSurface() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::strcmp(info.name, "software") != 0) {
+    return false;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+                             surface->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+    return false;
+  }
+  const PixelRect dest = PictureRect(surface->w, surface->h);
+  if (dest.w <= 0 || dest.h <= 0) return true;
+  if (SDL_LockSurface(surface) != 0) return true;
+  auto* pixels = static_cast<uint32_t*>(surface->pixels);
+  const int pitch = surface->pitch / static_cast<int>(sizeof(uint32_t));
+  scaler_.Scale(frame_, pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x, dest.w, dest.h,
+                pitch);
+  SDL_UnlockSurface(surface);
+  const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
+                           {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
+                           {0, 0, surface->w, dest.y},
+                           {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
+  SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
+                SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window_);
+  return true;
+}
+
+void SdlBackend::ShowFrameThroughTexture() {
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
@@ -123,8 +158,7 @@ void SdlBackend::ShowFrame() {
   void* pixels = nullptr;
   int pitch_bytes = 0;
   if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch_bytes) != 0) return;
-  scaler_.Scale({frame_.indices.data(), frame_.width, frame_.height, frame_.colours},
-                static_cast<uint32_t*>(pixels), dest.w, dest.h,
+  scaler_.Scale(frame_, static_cast<uint32_t*>(pixels), dest.w, dest.h,
                 pitch_bytes / static_cast<int>(sizeof(uint32_t)));
   SDL_UnlockTexture(scaled_);
   const SDL_Rect dest_rect{dest.x, dest.y, dest.w, dest.h};
@@ -193,6 +227,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (bytes.kind == KeyBytes::kExtended) PushExtendedKey(bytes.code);
       break;
     }
+    case SDL_MOUSEBUTTONDOWN:
+      if (const auto press =
+              PointerPressOf(event.button, window_, renderer_, {frame_.width, frame_.height})) {
+        PushPointerPress(*press);
+      }
+      break;
     default:
       break;
   }

@@ -34,6 +34,8 @@ class SdlBackend : public Backend {
  private:
   void HandleEvent(const SDL_Event& event);
   void ShowFrame();
+  bool ShowFrameOnSurface();
+  void ShowFrameThroughTexture();
   void ToggleFullscreen();
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
@@ -41,7 +43,7 @@ class SdlBackend : public Backend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window
+  SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window, for other renderers
   PixelSize scaledSize_{0, 0};
   SharpScaler scaler_;
   IndexedFrame frame_;  // the last presented frame at the adapter's size

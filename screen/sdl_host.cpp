@@ -5,22 +5,37 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "screen/temporary_file.h"
 
 namespace {
 
 int DisplayLossExitCode = 0;
 const char* DisplayLossMessage = "";
+volatile std::sig_atomic_t TerminationExitCode = 0;
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Writes the message and a line break to fd and ends the process, with async-safe calls only.
+[[noreturn]] void EndWithMessage(int fd, const char* message, int exit_code) {
+  const ssize_t written = write(fd, message, std::strlen(message));
+  const ssize_t ended = write(fd, "\n", 1);
+  static_cast<void>(written + ended);
+  _exit(exit_code);
+}
 
 // Xlib calls this when the connection breaks; it must not return, and nothing of the program
-// may run on a display that is gone, so it ends the process here with async-safe calls only.
+// may run on a display that is gone, so it ends the process here.
 [[noreturn]] void EndForLostDisplay() {
-  const ssize_t written = write(STDERR_FILENO, DisplayLossMessage, std::strlen(DisplayLossMessage));
-  const ssize_t ended = write(STDERR_FILENO, "\n", 1);
-  static_cast<void>(written + ended);
-  _exit(DisplayLossExitCode);
+  EndWithMessage(STDERR_FILENO, DisplayLossMessage, DisplayLossExitCode);
+}
+
+void EndAtOnce(int /*signal*/) {
+  RemoveOpenTemporaryFile();
+  _exit(TerminationExitCode);
 }
 
 int OnDisplayConnectionLost(Display* /*display*/) {
@@ -31,10 +46,6 @@ int OnDisplayConnectionLost(Display* /*display*/) {
 // own): a window destroyed from outside. Xlib's default would print the request and exit with 1.
 int OnUnexpectedRequestError(Display* /*display*/, XErrorEvent* /*error*/) {
   EndForLostDisplay();
-}
-
-void RaiseTerm(int /*signal*/) {
-  std::raise(SIGTERM);
 }
 
 }  // namespace
@@ -70,9 +81,31 @@ void EndOnDisplayLoss(int exit_code, const char* message) {
   XSetErrorHandler(OnUnexpectedRequestError);
 }
 
-void EndOnHangupAsOnTerm() {
-  struct sigaction hangup {};
-  hangup.sa_handler = RaiseTerm;
-  sigemptyset(&hangup.sa_mask);
-  sigaction(SIGHUP, &hangup, nullptr);
+void EndOnTerminationSignals(int exit_code) {
+  TerminationExitCode = exit_code;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = EndAtOnce;
+  sigfillset(&action.sa_mask);
+  for (const int signal_number : kTerminationSignals) sigaction(signal_number, &action, nullptr);
+}
+
+// The message goes to standard error as it is now: the start-up of SDL silences it meanwhile.
+DisplayAnswerBound::DisplayAnswerBound(int exit_code, const char* message)
+    : errorFd_(dup(STDERR_FILENO)), watch_([this, exit_code, message] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!opened_.wait_for(lock, std::chrono::seconds(kDisplayAnswerSeconds),
+                              [this] { return done_; })) {
+          EndWithMessage(errorFd_, message, exit_code);
+        }
+      }) {}
+
+DisplayAnswerBound::~DisplayAnswerBound() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  opened_.notify_one();
+  watch_.join();
+  if (errorFd_ >= 0) close(errorFd_);
 }

@@ -3,6 +3,10 @@
 // program documents.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 // Sends standard error to /dev/null while it lives: libraries under SDL report what they try
 // and reject there themselves.
 class QuietStandardError {
@@ -27,6 +31,27 @@ int InitVideoQuietly();
 // opens the display.
 void EndOnDisplayLoss(int exit_code, const char* message);
 
-// SIGHUP (the terminal closing) ends the program as SIGTERM does. Needs SDL's signal handlers,
-// so call it after SDL has been initialised.
-void EndOnHangupAsOnTerm();
+// From now on SIGINT, SIGTERM and SIGHUP (Ctrl+C, a request to end, the terminal closing) end
+// the process at once with exit_code in every state, also while it waits on a display that does
+// not answer; a temporary file open at that moment is removed. SDL's own handlers, which only
+// queue a quit event, are kept out, so call it before SDL starts.
+void EndOnTerminationSignals(int exit_code);
+
+// While it lives, a display that has not been opened within kDisplayAnswerSeconds (an X server
+// that accepts the connection but does not answer) writes message and a line break on standard
+// error and ends the process with exit_code.
+class DisplayAnswerBound {
+ public:
+  static constexpr int kDisplayAnswerSeconds = 5;
+  DisplayAnswerBound(int exit_code, const char* message);
+  ~DisplayAnswerBound();
+  DisplayAnswerBound(const DisplayAnswerBound&) = delete;
+  DisplayAnswerBound& operator=(const DisplayAnswerBound&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool done_ = false;
+  int errorFd_;  // a copy of standard error
+  std::thread watch_;
+};

@@ -1,46 +1,73 @@
 #include "screen/temporary_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // before the umask, as any new file
-constexpr std::array<int, 4> kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr mode_t kModeBits = 07777;
+constexpr char kStandardOutput[] = "-";
+constexpr char kTemporaryMark[] = ".zv-";  // between the target's name and the unique part
+constexpr char kUniquePart[] = "XXXXXX";   // as mkstemp fills it in
+constexpr long kDefaultNameMax = NAME_MAX;
+constexpr int kLinkHops = 40;  // as many symbolic links as the kernel follows in a path
+
+// The signals whose default action does not end the program; every other one that can be
+// caught ends it.
+constexpr std::array<int, 9> kNotEnding = {SIGKILL, SIGSTOP, SIGCHLD, SIGCONT, SIGTSTP,
+                                           SIGTTIN, SIGTTOU, SIGURG,  SIGWINCH};
 
 // The open temporary file's name, for the signal handler; one is open at a time.
 char OpenName[PATH_MAX];
 volatile std::sig_atomic_t NameIsOpen = 0;
-std::array<struct sigaction, kEndingSignals.size()> PreviousActions;
+std::array<struct sigaction, NSIG> PreviousActions;
+std::array<bool, NSIG> Caught;
+
+bool EndsTheProgram(int signal_number) {
+  for (const int other : kNotEnding) {
+    if (signal_number == other) return false;
+  }
+  return true;
+}
 
 // Removes the temporary file, then lets the signal end the program as it would have.
 void RemoveAndEnd(int signal_number) {
-  if (NameIsOpen != 0) unlink(OpenName);
+  RemoveOpenTemporaryFile();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
 
 // Catches the signals that would end the program where nothing else handles them.
 void CatchEndingSignals() {
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &PreviousActions[i]);
-    if (PreviousActions[i].sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    action.sa_handler = RemoveAndEnd;
-    sigaction(kEndingSignals[i], &action, nullptr);
+  struct sigaction action {};
+  action.sa_handler = RemoveAndEnd;
+  sigfillset(&action.sa_mask);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    Caught[signal_number] = false;
+    if (!EndsTheProgram(signal_number) ||
+        sigaction(signal_number, nullptr, &PreviousActions[signal_number]) != 0 ||
+        PreviousActions[signal_number].sa_handler != SIG_DFL) {
+      continue;
+    }
+    Caught[signal_number] = sigaction(signal_number, &action, nullptr) == 0;
   }
 }
 
 void RestoreEndingSignals() {
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], &PreviousActions[i], nullptr);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (Caught[signal_number]) sigaction(signal_number, &PreviousActions[signal_number], nullptr);
+    Caught[signal_number] = false;
   }
 }
 
@@ -50,56 +77,202 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// The longest file name the folder takes, in bytes.
+size_t NameMax(const std::string& folder) {
+  const long name_max = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return static_cast<size_t>(name_max > 0 ? name_max : kDefaultNameMax);
+}
+
+// The start of every temporary name of the target: ".NAME.zv-", the name shortened (at a
+// character boundary of UTF-8) so that the whole temporary name fits where the target's fits.
+std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
+  const size_t room = NameMax(folder) - (1 + sizeof kTemporaryMark - 1 + sizeof kUniquePart - 1);
+  size_t length = std::min(name.size(), room);
+  while (length > 0 && length < name.size() && (name[length] & 0xC0) == 0x80) --length;
+  return "." + name.substr(0, length) + kTemporaryMark;
+}
+
+// Removes the temporary files of the same target that no writer holds any more: each writer
+// keeps a lock on its file while it is open.
+void RemoveStale(const std::string& folder, const std::string& prefix) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + sizeof kUniquePart - 1 || name.rfind(prefix, 0) != 0) {
+      continue;
+    }
+    const int fd = openat(dirfd(dir), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    close(fd);
+  }
+  closedir(dir);
+}
+
+// The name a chain of symbolic links ends in when the file at its end does not exist yet.
+bool FollowDanglingLinks(std::string& path, std::string& error) {
+  for (int hop = 0; hop < kLinkHops; ++hop) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::array<char, PATH_MAX> link{};
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size() - 1);
+    if (length < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    const std::filesystem::path named(std::string(link.data(), static_cast<size_t>(length)));
+    path = named.is_absolute() ? named.string()
+                               : (std::filesystem::path(path).parent_path() / named).string();
+  }
+  error = std::strerror(ELOOP);
+  return false;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& target, std::string& error) : target_(target) {
-  const std::filesystem::path path(target);
-  const std::string name = "." + path.filename().string() + ".XXXXXX";
-  const std::string pattern = (path.parent_path() / name).string();
-  if (pattern.size() >= sizeof OpenName) {
-    error = std::strerror(ENAMETOOLONG);
+void RemoveOpenTemporaryFile() {
+  if (NameIsOpen != 0) unlink(OpenName);
+}
+
+TemporaryFile::TemporaryFile(const std::string& target, std::string& error) {
+  if (target == kStandardOutput) {
+    AdoptDirectly(dup(STDOUT_FILENO), error);
     return;
   }
-  std::strcpy(OpenName, pattern.c_str());
-  CatchEndingSignals();
-  const int fd = mkstemp(OpenName);
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) != 0) {
+    std::string path = target;
+    if (errno != ENOENT) {
+      error = std::strerror(errno);
+    } else if (FollowDanglingLinks(path, error)) {
+      OpenTemporary(path, nullptr, error);
+    }
+    return;
+  }
+  if (S_ISREG(existing.st_mode)) {
+    OpenRegular(target, existing, error);
+  } else {
+    OpenDirectly(target, false, error);
+  }
+}
+
+// The file a link names, unless it has no name of its own (an open file that was removed).
+bool TemporaryFile::OpenRegular(const std::string& target, const struct stat& existing,
+                                std::string& error) {
+  char* real = realpath(target.c_str(), nullptr);
+  struct stat named {};
+  const bool named_there = real != nullptr && stat(real, &named) == 0 && SameFile(named, existing);
+  const std::string path = named_there ? real : target;
+  std::free(real);
+  if (!named_there) return OpenDirectly(path, true, error);
+  if (OpenTemporary(path, &existing, error)) return true;
+  // A folder that takes no new file: in place.
+  return (errno == EACCES || errno == EPERM) && OpenDirectly(path, true, error);
+}
+
+bool TemporaryFile::OpenDirectly(const std::string& path, bool truncate, std::string& error) {
+  return AdoptDirectly(
+      open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (truncate ? O_TRUNC : 0)), error);
+}
+
+bool TemporaryFile::AdoptDirectly(int fd, std::string& error) {
   if (fd < 0) {
     error = std::strerror(errno);
-    RestoreEndingSignals();
-    return;
+    return false;
   }
-  NameIsOpen = 1;
+  struct stat st {};
+  durable_ = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
     error = std::strerror(errno);
     close(fd);
-    Remove();
+    return false;
   }
+  error.clear();
+  return true;
+}
+
+bool TemporaryFile::OpenTemporary(const std::string& path, const struct stat* existing,
+                                  std::string& error) {
+  const std::filesystem::path target(path);
+  const std::string folder = target.parent_path().string();
+  const std::string prefix = TemporaryPrefix(folder, target.filename().string());
+  const std::string pattern = (target.parent_path() / (prefix + kUniquePart)).string();
+  if (pattern.size() >= sizeof OpenName) {
+    errno = ENAMETOOLONG;
+    error = std::strerror(errno);
+    return false;
+  }
+  RemoveStale(folder, prefix);
+  std::strcpy(OpenName, pattern.c_str());
+  CatchEndingSignals();
+  const int fd = mkstemp(OpenName);
+  if (fd < 0) {
+    const int reason = errno;
+    RestoreEndingSignals();
+    errno = reason;  // the caller tells a folder that takes no file by it
+    error = std::strerror(reason);
+    return false;
+  }
+  NameIsOpen = 1;
+  target_ = path;
+  durable_ = true;
+  const mode_t mode =
+      existing != nullptr ? existing->st_mode & kModeBits : kNewFileMode & ~CurrentUmask();
+  file_ = flock(fd, LOCK_EX) == 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+  if (file_ == nullptr) {
+    error = std::strerror(errno);
+    close(fd);
+    Remove();
+    return false;
+  }
+  return true;
 }
 
 TemporaryFile::~TemporaryFile() {
   if (file_ == nullptr) return;
   std::fclose(file_);
-  Remove();
+  if (!target_.empty()) Remove();
 }
 
 void TemporaryFile::Remove() {
   unlink(OpenName);
   NameIsOpen = 0;
+  target_.clear();
   RestoreEndingSignals();
 }
 
 bool TemporaryFile::Commit(std::string& error) {
   std::FILE* file = file_;
   file_ = nullptr;
-  const bool ok = std::fclose(file) == 0 && chmod(OpenName, kNewFileMode & ~CurrentUmask()) == 0 &&
-                  std::rename(OpenName, target_.c_str()) == 0;
-  if (ok) {
-    NameIsOpen = 0;
-    RestoreEndingSignals();
-  } else {
-    error = std::strerror(errno);
-    Remove();
+  bool ok = std::fflush(file) == 0 && (!durable_ || fsync(fileno(file)) == 0);
+  int reason = errno;
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    reason = errno;
+  }
+  if (ok && !target_.empty() && std::rename(OpenName, target_.c_str()) != 0) {
+    ok = false;
+    reason = errno;
+  }
+  if (!ok) error = std::strerror(reason);
+  if (!target_.empty()) {
+    if (ok) {
+      NameIsOpen = 0;
+      target_.clear();
+      RestoreEndingSignals();
+    } else {
+      Remove();
+    }
   }
   return ok;
 }

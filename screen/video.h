@@ -29,10 +29,6 @@ struct TextCell {
   uint8_t attr = 0x07;  // low nibble foreground, bits 4..6 background
 };
 
-struct ClipRect {
-  int16_t left, top, right, bottom;  // inclusive
-};
-
 // A rectangle of the graphics screen in pixels, edges included.
 struct ScreenArea {
   int16_t left, top, right, bottom;
@@ -47,7 +43,7 @@ struct VideoState {
   std::array<Rgb63, kPaletteSize> palette{};
   uint8_t colour = 0;                // current drawing colour
   int16_t cursorX = 0, cursorY = 0;  // graphics current position
-  ClipRect clip{};
+  ScreenArea clip{};                 // the viewport: drawing outside it is clipped
   std::array<TextCell, kTextColumns * kTextRows> cells{};
   int textColumn = 1, textRow = 1;  // console cursor, counted from 1
   uint8_t textAttr = 0x07;

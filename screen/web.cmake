@@ -1,5 +1,5 @@
-# The web build: the program with the browser backend as zodivoro.js and zodivoro.wasm beside
-# the page index.html, all in the build folder, servable by any static file server.
+# The web build: the program with the browser backend as zodivoro.js and zodivoro.wasm, and the
+# page around it; the files to host are written into site/, servable by any static file server.
 
 # The data embedding tools run under node and read the host's files; the module inside the
 # script, since node 20 would fetch a separate .wasm as a URL.
@@ -18,18 +18,24 @@ target_link_libraries(zodivoro_web PRIVATE zv_shell zv_web)
 target_compile_options(zodivoro_web PRIVATE ${ZV_WARNINGS})
 target_link_options(zodivoro_web PRIVATE
   -sASYNCIFY                   # key waits sleep in the browser's event loop
-  -sASYNCIFY_IMPORTS=WebSleep,WebAwaitFrame  # the page calls that sleep
+  -sASYNCIFY_IMPORTS=WebSleep,WebAwaitFrame,WebSleepWhileHidden  # the calls that sleep
   -sASYNCIFY_STACK_SIZE=65536  # the frames saved while the program sleeps
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)
-# The page names the version at the end of its line of keys.
-configure_file(screen/web_index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
-# The licence and the notices travel with the page, with the copyright file of the C library
-# that emscripten compiles in.
-configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE COPYONLY)
-configure_file(NOTICE ${CMAKE_BINARY_DIR}/NOTICE COPYONLY)
-configure_file(${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT
-               ${CMAKE_BINARY_DIR}/COPYRIGHT.musl COPYONLY)
+# The files to host, in build-web/site/ (see tools/web_site.cmake), made anew after every
+# build of the program or a change of the page's sources.
+set(ZV_WEB_SITE_SOURCES screen/web_index.html screen/web_page.js screen/web_sw.js
+    screen/web_manifest.webmanifest screen/web_icon.svg LICENSE NOTICE tools/web_site.cmake)
+list(TRANSFORM ZV_WEB_SITE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR}
+          -DSITE=${CMAKE_BINARY_DIR}/site -DVERSION=${PROJECT_VERSION}
+          -DMUSL_COPYRIGHT=${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT
+          -P ${CMAKE_SOURCE_DIR}/tools/web_site.cmake
+  DEPENDS zodivoro_web ${ZV_WEB_SITE_SOURCES}
+  COMMENT "The page's files to host, in site/")
+add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 
 # The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
 # not named *_bench.cpp, which the native benchmarks' glob would take.)

@@ -2,9 +2,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 
 #include "screen/bell.h"
+#include "screen/clock_units.h"
+#include "screen/picture_name.h"
 #include "screen/video.h"
 #include "screen/web_keys.h"
 
@@ -14,42 +18,105 @@ namespace {
 // else the character. A key wakes the program when it sleeps in a wait.
 constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
-constexpr int kClockFields = 8;  // the fields of LocalTime, in its order
+constexpr int kPointerPressNext = -2;  // the queue's next entry is a pointer press
+constexpr int kPressFields = 4;        // x, y (0..1 across the canvas), clicks, coarse
+constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
+
+// Why a sleep ended, and what the page asks for (the numbers the page's script uses too).
+constexpr int kWokeByTimeout = 0;
+constexpr int kRequestLayout = 1;   // the display size changed: show the frame again
+constexpr int kRequestPicture = 2;  // save the picture
+constexpr int kNoRequest = -1;
 
 // clang-format off
 EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
-    keys: new Map(), queue: [], wake: null, audio: null, bellEnd: 0, ended: false,
-    canvas: document.getElementById("screen"),
+    keys: new Map(), queue: [], requests: [], wake: null, audio: null, bellEnd: 0, ended: false,
+    canvas: document.getElementById("screen"), source: null, graphics: null,
+    display: {width: 0, height: 0},  // the picture's size in device pixels, set by the layout
+  };
+  // Within a key or a tap: browsers allow audio to start only within a gesture.
+  page.startAudio = () => {
+    if (page.audio || !window.AudioContext) return;
+    page.audio = new AudioContext();
+    page.audio.suspend();  // a running context costs CPU even when silent
   };
   const printable = (key) => key.length == 1 && key >= " " && key <= "~";
-  document.addEventListener("keydown", (event) => {
-    if (page.ended || event.ctrlKey || event.altKey || event.metaKey) return;
-    const name = event.key == "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+  // Queues a key by its KeyboardEvent name; false when the program does not take it.
+  page.press = (name) => {
     const packed = page.keys.has(name) ? page.keys.get(name)
                  : printable(name) ? name.charCodeAt(0) : null;
-    if (packed === null) return;
-    event.preventDefault();
-    if (!page.audio && window.AudioContext) {
-      page.audio = new AudioContext();  // allowed now, within a key
-      page.audio.suspend();             // a running context costs CPU even when silent
-    }
+    if (page.ended || packed === null) return false;
+    page.startAudio();
     page.queue.push(packed);
     page.canvas.dataset.waiting = "0";
     if (page.wake) page.wake(1);
+    return true;
+  };
+  // Asks the program for something; it is served at the next wait or at once when it sleeps.
+  page.request = (what) => {
+    if (!page.requests.includes(what)) page.requests.push(what);
+    if (page.wake) page.wake(2);
+  };
+  document.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const name = event.key == "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+    if (page.press(name)) event.preventDefault();
   });
+  if (Module.onPageOpen) Module.onPageOpen(page);
 });
 
 EM_JS(void, WebAddKey, (const char* name, int packed), {
   Module.zodivoroPage.keys.set(UTF8ToString(name), packed);
 });
 
-EM_JS(int, WebTakeKey, (), {
-  const queue = Module.zodivoroPage.queue;
-  return queue.length ? queue.shift() : -1;
+// Presses on the canvas, mouse or finger, join the key queue as {x, y, clicks, coarse}: the
+// place as fractions of the canvas's box, 2 clicks for a second press soon after and near the
+// first. The canvas's presses are the program's: no scrolling, zooming or going back from it.
+EM_JS(void, WebListenToPointer, (), {
+  const page = Module.zodivoroPage;
+  const canvas = page.canvas;
+  const doubleMs = 500;
+  const nearCssPx = {mouse: 6, other: 24};
+  let last = null;
+  canvas.style.touchAction = "none";
+  canvas.addEventListener("pointerdown", (event) => {
+    if (page.ended || !event.isPrimary || event.button != 0) return;
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) / box.width;
+    const y = (event.clientY - box.top) / box.height;
+    if (!(x >= 0 && x < 1 && y >= 0 && y < 1)) return;
+    const coarse = event.pointerType != "mouse";
+    const near = coarse ? nearCssPx.other : nearCssPx.mouse;
+    const second = last !== null && event.timeStamp - last.time < doubleMs &&
+                   Math.hypot(event.clientX - last.x, event.clientY - last.y) <= near;
+    last = second ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
+    page.queue.push({x: x, y: y, clicks: second ? 2 : 1, coarse: coarse});
+    canvas.dataset.waiting = "0";
+    if (page.wake) page.wake(1);
+  });
+  canvas.addEventListener("pointerup", () => page.startAudio());
 });
 
-// Sleeps until a key arrives (result 1) or timeout_ms passes (result 0); negative: no timeout.
+EM_JS(int, WebTakeKey, (), {
+  const queue = Module.zodivoroPage.queue;
+  if (!queue.length) return -1;
+  return typeof queue[0] == "object" ? -2 : queue.shift();
+});
+
+EM_JS(void, WebTakePointerPress, (double* fields), {
+  const press = Module.zodivoroPage.queue.shift();
+  HEAPF64.set([press.x, press.y, press.clicks, press.coarse ? 1 : 0], fields >> 3);
+});
+
+EM_JS(int, WebTakeRequest, (), {
+  const requests = Module.zodivoroPage.requests;
+  return requests.length ? requests.shift() : -1;
+});
+
+// Sleeps until a key arrives (result 1), the page asks for something (2) or timeout_ms passes
+// (0); negative: no timeout.
 EM_JS(int, WebSleep, (int timeout_ms), {
   return Asyncify.handleSleep((wakeUp) => {
     const page = Module.zodivoroPage;
@@ -64,6 +131,35 @@ EM_JS(int, WebSleep, (int timeout_ms), {
   });
 });
 
+EM_JS(int, WebHidden, (), { return document.hidden ? 1 : 0; });
+
+// Sleeps until the page is shown again.
+EM_JS(void, WebSleepWhileHidden, (), {
+  return Asyncify.handleSleep((wakeUp) => {
+    const shown = () => {
+      if (document.hidden) return;
+      document.removeEventListener("visibilitychange", shown);
+      wakeUp();
+    };
+    document.addEventListener("visibilitychange", shown);
+    shown();
+  });
+});
+
+EM_JS(int, WebDisplayWidth, (), { return Module.zodivoroPage.display.width; });
+EM_JS(int, WebDisplayHeight, (), { return Module.zodivoroPage.display.height; });
+
+// Keeps the frame as it is (what the picture key and the tests read) and shows it scaled.
+EM_JS(void, WebKeepFrame, (const void* rgba, int width, int height, int graphics), {
+  const page = Module.zodivoroPage;
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  page.source = new ImageData(bytes.slice(), width, height);
+  if (page.graphics != !!graphics) {
+    page.graphics = !!graphics;
+    if (Module.onScreenKind) Module.onScreenKind(page.graphics);
+  }
+});
+
 EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
   const canvas = Module.zodivoroPage.canvas;
   if (canvas.width != width || canvas.height != height) {
@@ -76,7 +172,7 @@ EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
 
 // Sleeps until the page has shown what was drawn: the next animation frame (or, where the page
 // is hidden and draws no frames, a moment later).
-EM_JS(void, WebAwaitFrame, (), {
+EM_JS(void, WebAwaitFrame, (int longest_ms), {
   return Asyncify.handleSleep((wakeUp) => {
     let done = false;
     const wake = () => {
@@ -84,29 +180,30 @@ EM_JS(void, WebAwaitFrame, (), {
       done = true;
     };
     requestAnimationFrame(() => setTimeout(wake, 0));
-    setTimeout(wake, 100);
+    setTimeout(wake, longest_ms);
   });
 });
 
-EM_JS(void, WebReadClock, (int* fields), {
+EM_JS(void, WebReadClock, (int* fields, int ms_per_hundredth), {
   const now = new Date();
   const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay(),
                   now.getHours(), now.getMinutes(), now.getSeconds(),
-                  Math.floor(now.getMilliseconds() / 10)];
+                  Math.floor(now.getMilliseconds() / ms_per_hundredth)];
   HEAP32.set(values, fields >> 2);
 });
 
 // Silent until the page has had a key: browsers start audio only after a user gesture. The
-// audio runs only while a bell sounds.
-EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amplitude), {
+// audio runs only while a bell sounds; the page's sound switch can silence it.
+EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amplitude,
+                      int ms_per_second), {
   const page = Module.zodivoroPage;
   const audio = page.audio;
-  if (!audio) return;
+  if (!audio || page.muted) return;
   audio.resume();
-  const duration = duration_ms / 1000;
+  const duration = duration_ms / ms_per_second;
   if (page.bellEnd - audio.currentTime > 2 * duration) return;  // several still queued
   const start = Math.max(audio.currentTime, page.bellEnd);
-  const ramp = ramp_ms / 1000;
+  const ramp = ramp_ms / ms_per_second;
   const tone = audio.createOscillator();
   const gain = audio.createGain();
   tone.type = "square";
@@ -124,20 +221,52 @@ EM_JS(void, WebBeep, (int frequency_hz, int duration_ms, int ramp_ms, double amp
   page.bellEnd = start + duration;
 });
 
+// Hands the picture to the page's save control as a PNG download.
+EM_JS(void, WebSavePicture, (const void* rgba, int width, int height, const char* name), {
+  const file = UTF8ToString(name);
+  const canvas = document.createElement("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  canvas.getContext("2d").putImageData(new ImageData(bytes.slice(), width, height), 0, 0);
+  canvas.toBlob((blob) => Module.onPicture && Module.onPicture(blob, file), "image/png");
+});
+
+EM_JS(void, WebShowText, (const char* text, int length), {
+  if (Module.onText) Module.onText(HEAPU8.slice(text, text + length));
+});
+
+EM_JS(void, WebShowLink, (const char* options), {
+  if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
+});
+
+EM_JS(void, WebShowOptionError, (const char* line), {
+  if (Module.onOptionError) Module.onOptionError(UTF8ToString(line));
+});
+
 EM_JS(void, WebShowEnded, (int exit_code), {
   Module.zodivoroPage.ended = true;  // the keys are the page's again
-  document.getElementById("screen").hidden = true;
-  document.getElementById("keys").hidden = true;
-  const ended = document.getElementById("ended");
-  if (exit_code != 0) ended.querySelector("p").textContent += " (exit code " + exit_code + ")";
-  ended.hidden = false;
-  ended.querySelector("button").focus();
+  if (Module.onEnded) Module.onEnded(exit_code);
 });
 // clang-format on
 
-void TakeKeys() {
+// The longest a frame waits for the page to show it (a hidden page shows none).
+constexpr int kLongestFrameWaitMs = 100;
+
+// The pointer press next in the page's queue, at the pixel of the frame shown.
+PointerPress TakePointerPress(const IndexedFrame& shown) {
+  std::array<double, kPressFields> fields{};
+  WebTakePointerPress(fields.data());
+  return {static_cast<int16_t>(fields[0] * shown.width),
+          static_cast<int16_t>(fields[1] * shown.height), static_cast<uint8_t>(fields[2]),
+          fields[3] != 0};
+}
+
+void TakeKeys(const IndexedFrame& shown) {
   for (int packed = WebTakeKey(); packed != kNoKey; packed = WebTakeKey()) {
-    if (packed >= kExtendedFlag) {
+    if (packed == kPointerPressNext) {
+      PushPointerPress(TakePointerPress(shown));
+    } else if (packed >= kExtendedFlag) {
       PushExtendedKey(static_cast<uint8_t>(packed - kExtendedFlag));
     } else {
       PushKey(static_cast<uint8_t>(packed));
@@ -154,44 +283,113 @@ uint32_t ToCanvasOrder(uint32_t argb) {
   return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
 
+void ToCanvasOrder(std::vector<uint32_t>& pixels) {
+  for (uint32_t& pixel : pixels) pixel = ToCanvasOrder(pixel);
+}
+
 }  // namespace
 
 WebBackend::WebBackend() {
   WebOpenPage();
+  WebListenToPointer();
   for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
 // Each frame is drawn and then shown by the page before the program goes on.
 void WebBackend::Present() {
-  RenderFrame(frame_);
-  rgba_.resize(frame_.argb.size());
-  for (std::size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = ToCanvasOrder(frame_.argb[i]);
-  WebDraw(rgba_.data(), frame_.width, frame_.height);
-  WebAwaitFrame();
+  CaptureFrame(frame_);
+  rgba_.resize(frame_.indices.size());
+  for (std::size_t i = 0; i < rgba_.size(); ++i) {
+    rgba_[i] = ToCanvasOrder(frame_.colours[frame_.indices[i] % kPaletteSize]);
+  }
+  WebKeepFrame(rgba_.data(), frame_.width, frame_.height, Video.graphics ? 1 : 0);
+  ShowScaled();
+  WebAwaitFrame(kLongestFrameWaitMs);
+}
+
+// The kept frame at the page's display size: whole factors where they fit, else the sharp
+// scaler's blend at the meeting of two source pixels (the page lays the canvas out so).
+void WebBackend::ShowScaled() {
+  if (frame_.indices.empty()) return;
+  const bool laid_out = WebDisplayWidth() > 0 && WebDisplayHeight() > 0;
+  const int width = laid_out ? WebDisplayWidth() : frame_.width;
+  const int height = laid_out ? WebDisplayHeight() : frame_.height;
+  scaled_.resize(static_cast<std::size_t>(width) * height);
+  scaler_.Scale(frame_, scaled_.data(), width, height, width);
+  ToCanvasOrder(scaled_);
+  WebDraw(scaled_.data(), width, height);
+}
+
+void WebBackend::ServeRequests() {
+  for (int request = WebTakeRequest(); request != kNoRequest; request = WebTakeRequest()) {
+    if (request == kRequestLayout) ShowScaled();
+    if (request == kRequestPicture) SavePicture();
+  }
+}
+
+// The picture key's picture: 4:3 at the whole scale of the page's display, named by the time.
+void WebBackend::SavePicture() {
+  if (frame_.indices.empty()) return;
+  FrameImage frame{frame_.width, frame_.height, {}};
+  frame.argb.resize(frame_.indices.size());
+  for (std::size_t i = 0; i < frame.argb.size(); ++i) {
+    frame.argb[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
+  }
+  const int scale = std::max(1, WebDisplayWidth() / kFourByThreeWidth);
+  FrameImage picture = FourByThree(frame, scale);
+  ToCanvasOrder(picture.argb);
+  const std::string name = PictureStamp(std::time(nullptr)) + kPictureSuffix;
+  WebSavePicture(picture.argb.data(), picture.width, picture.height, name.c_str());
 }
 
 void WebBackend::WaitForInput(int timeout_ms) {
-  TakeKeys();
+  const double end_ms = emscripten_get_now() + timeout_ms;
+  TakeKeys(frame_);
+  ServeRequests();
   while (KeyBufferEmpty()) {
-    const bool key_arrived = WebSleep(timeout_ms) != 0;
-    TakeKeys();
-    if (!key_arrived) return;
+    const int left_ms =
+        timeout_ms < 0 ? -1 : std::max(0, static_cast<int>(end_ms - emscripten_get_now()));
+    const int woke = WebSleep(left_ms);
+    TakeKeys(frame_);
+    ServeRequests();
+    if (woke == kWokeByTimeout) return;
   }
 }
 
 void WebBackend::PollInput() {
   emscripten_sleep(0);  // lets the page show the picture and deliver its keys
-  TakeKeys();
+  TakeKeys(frame_);
+  ServeRequests();
 }
 
 LocalTime WebBackend::Now() {
   std::array<int, kClockFields> fields{};
-  WebReadClock(fields.data());
+  WebReadClock(fields.data(), kMsPerHundredth);
   return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
 }
 
 void WebBackend::Beep() {
-  WebBeep(kBellFrequencyHz, kBellDurationMs, kBellRampMs, kBellAmplitude);
+  WebBeep(kBellFrequencyHz, kBellDurationMs, kBellRampMs, kBellAmplitude, kMsPerSecond);
+}
+
+void WebBackend::PauseWhileHidden() {
+  if (WebHidden() != 0) WebSleepWhileHidden();
+}
+
+void WebBackend::ShowText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  WebShowText(text.data(), static_cast<int>(text.size()));
+}
+
+void WebBackend::ShowLink(const std::vector<std::string>& options) {
+  std::string joined;
+  for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
+  WebShowLink(joined.c_str());
+}
+
+void WebBackend::ShowOptionError(const std::string& line) {
+  WebShowOptionError(line.c_str());
 }
 
 void WebBackend::ShowEnded(int exit_code) {

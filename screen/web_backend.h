@@ -1,13 +1,16 @@
-// The browser backend: presents the adapter state on the page's canvas, takes the page's keys,
-// sounds the bell through Web Audio and reads the clock from Date. Waiting for a key sleeps
-// (Asyncify) until a key arrives or the timeout passes, so the page is idle meanwhile.
+// The browser backend: presents the adapter state on the page's canvas at the page's device
+// pixels (sharp scaling), takes the page's keys, sounds the bell through Web Audio and reads the
+// clock from Date. Waiting for a key sleeps (Asyncify) until a key arrives, the timeout passes
+// or the page asks for something (a new size, a saved picture), so the page is idle meanwhile.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "screen/backend.h"
 #include "screen/frame_image.h"
+#include "screen/sharp_scale.h"
 
 class WebBackend : public Backend {
  public:
@@ -20,10 +23,25 @@ class WebBackend : public Backend {
   LocalTime Now() override;
   void Beep() override;
 
+  // Sleeps while the page is hidden, so that nothing moves on unseen.
+  void PauseWhileHidden();
+  // The page's text mirror of the screen; text is in code page 437, lines apart by '\n'.
+  void ShowText(const std::string& text);
+  // Writes the options into the page's address (replacing its history entry).
+  void ShowLink(const std::vector<std::string>& options);
+  // Says on the page that the address's options cannot be taken, in the line that names why.
+  void ShowOptionError(const std::string& line);
   // Replaces the canvas by the page that says the program has ended and offers a new start.
   void ShowEnded(int exit_code);
 
  private:
-  FrameImage frame_;
-  std::vector<uint32_t> rgba_;  // the frame in the canvas's byte order R, G, B, A
+  void ShowScaled();
+  void ServeRequests();
+  void SavePicture();
+
+  IndexedFrame frame_;
+  std::vector<uint32_t> rgba_;    // the frame in the canvas's byte order R, G, B, A
+  std::vector<uint32_t> scaled_;  // the frame at the page's display size, in that order
+  SharpScaler scaler_;
+  std::string text_;  // the text shown last
 };

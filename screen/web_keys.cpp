@@ -14,9 +14,9 @@ constexpr KeyBytes Extended(uint8_t scan) {
   return {KeyBytes::kExtended, scan};
 }
 
-// Keypad keys with NumLock off arrive under the names of the navigation keys printed on them;
-// with NumLock on they arrive as digits. F11 and F12, which the program does not use, stay the
-// browser's (full screen, developer tools).
+// Only the keys the program uses are kept from the browser: F5 still reloads, F6 and Tab with
+// Ctrl reach the address bar, F11 and F12 stay full screen and the developer tools. Keypad
+// arrows with NumLock off arrive under the names of the arrows; with NumLock on as digits.
 const std::array kNamedKeys = {
     WebKey{"Enter", Char(13)},
     WebKey{"Tab", Char(9)},
@@ -27,22 +27,19 @@ const std::array kNamedKeys = {
     WebKey{"ArrowDown", Extended(kScanDown)},
     WebKey{"ArrowLeft", Extended(kScanLeft)},
     WebKey{"ArrowRight", Extended(kScanRight)},
-    WebKey{"Home", Extended(kScanHome)},
     WebKey{"End", Extended(kScanEnd)},
-    WebKey{"PageUp", Extended(kScanPageUp)},
-    WebKey{"PageDown", Extended(kScanPageDown)},
     WebKey{"Insert", Extended(kScanIns)},
     WebKey{"Delete", Extended(kScanDel)},
 };
 
-constexpr int kFunctionKeysInARow = 10;  // F1..F10 have consecutive scan codes
+constexpr int kFunctionKeysUsed = 4;  // F1..F4, with consecutive scan codes
 
 }  // namespace
 
 const std::vector<WebKey>& WebKeys() {
   static const std::vector<WebKey> kKeys = [] {
     std::vector<WebKey> all(kNamedKeys.begin(), kNamedKeys.end());
-    for (int n = 1; n <= kFunctionKeysInARow; ++n) {
+    for (int n = 1; n <= kFunctionKeysUsed; ++n) {
       all.push_back({"F" + std::to_string(n), Extended(static_cast<uint8_t>(kScanF1 + n - 1))});
     }
     return all;

@@ -1,19 +1,23 @@
 #include "screen/window_picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "screen/frame_image.h"
+#include "screen/picture_name.h"
 #include "screen/png_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTimeStampFormat[] = "zodivoro-%Y%m%d-%H%M%S";
-constexpr char kPictureSuffix[] = ".png";
+constexpr size_t kLargestSettingsBytes = 64 * 1024;  // far more than user-dirs.dirs holds
 
 bool IsFolder(const fs::path& path) {
   std::error_code error;
@@ -25,12 +29,28 @@ fs::path FromEnvironment(const char* variable) {
   return value == nullptr ? fs::path() : fs::path(value);
 }
 
+// The start of a regular file, up to kLargestSettingsBytes; empty for anything else, which is
+// not opened for reading at all (a FIFO would wait for a writer).
+std::string SettingsFileText(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    text.resize(kLargestSettingsBytes);
+    const ssize_t length = read(fd, text.data(), text.size());
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  }
+  close(fd);
+  return text;
+}
+
 // The picture folder the desktop's user-dirs.dirs names: a line XDG_PICTURES_DIR="$HOME/..."
 // or with an absolute path.
 fs::path FromUserDirs(const fs::path& home) {
   fs::path config = FromEnvironment("XDG_CONFIG_HOME");
   if (config.empty()) config = home / ".config";
-  std::ifstream file(config / "user-dirs.dirs");
+  std::istringstream file(SettingsFileText(config / "user-dirs.dirs"));
   const std::string key = "XDG_PICTURES_DIR=\"";
   const std::string home_prefix = "$HOME/";
   std::string line;
@@ -55,14 +75,11 @@ std::string PictureFolder() {
 }
 
 std::string PictureFileName(const std::string& folder, std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char stamp[sizeof "zodivoro-YYYYMMDD-HHMMSS"];
-  std::strftime(stamp, sizeof stamp, kTimeStampFormat, &local);
-  std::string name = std::string(stamp) + kPictureSuffix;
+  const std::string stamp = PictureStamp(when);
+  std::string name = stamp + kPictureSuffix;
   std::error_code error;
   for (int number = 2; fs::exists(fs::path(folder) / name, error); ++number) {
-    name = std::string(stamp) + "-" + std::to_string(number) + kPictureSuffix;
+    name = stamp + "-" + std::to_string(number) + kPictureSuffix;
   }
   return name;
 }

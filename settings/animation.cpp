@@ -1,5 +1,7 @@
 #include "settings/animation.h"
 
+#include <algorithm>
+
 #include "screen/crt.h"
 #include "settings/date_arithmetic.h"
 #include "settings/field_navigation.h"
@@ -17,6 +19,9 @@ constexpr int32_t kLastYear = 99999;
 constexpr int16_t kPagingColour = 3;
 constexpr int16_t kRealDrawingColour = 1;
 constexpr int16_t kRealWaitingColour = 2;
+// The clock can be stepped while real-time mode waits for its next minute: it is read again at
+// least this often, so each minute's picture comes within a tenth of a second of the minute.
+constexpr int kClockRereadMs = 50;
 
 void DrawRealTimePicture() {
   WriteStatus("real   ", kRealDrawingColour);
@@ -27,8 +32,12 @@ void DrawRealTimePicture() {
 
 }  // namespace
 
+// Each picture stays on screen with its own date and "paging " until the next one is drawn
+// over it, through the dwell of --step-ms too; "ready  " comes when the run ends.
 void RunAutomaticSteps() {
+  WaitingFor = KeyWait::kAnyKey;
   bool stop = false;
+  WriteStatus("paging ", kPagingColour);
   while (!stop) {
     const DateTime next =
         AddDateTime({Settings.Year, Settings.Month, Settings.Day, Settings.Hour, Settings.Minute},
@@ -43,28 +52,30 @@ void RunAutomaticSteps() {
     Settings.Day = next.day;
     Settings.Hour = next.hour;
     Settings.Minute = next.minute;
-    WriteStatus("paging ", kPagingColour);
     DrawSky();
+    RefreshDateTimeCells();
+    WriteStatus("paging ", kPagingColour);
     if (StartUp.stepDwellMs > 0) WaitForKey(StartUp.stepDwellMs);
     if (KeyPressed()) {
       int16_t key = 0;
       ReadKeyCode(key);
       stop = true;
     }
-    RefreshDateTimeCells();
   }
+  WriteReady();
   ReturnToLatitudeField();
 }
 
 // Follows the clock: a new picture at every new minute. Between minutes the program sleeps in
-// the key wait until the next minute is due, so a key still ends the mode at once.
+// the key wait, so a key still ends the mode at once.
 void RunRealTime() {
+  WaitingFor = KeyWait::kAnyKey;
   CopyClockToSettings(ReadClock());
   DrawRealTimePicture();
   for (;;) {
     const ClockReading clock = ReadClock();
     if (SettingsShowClock(clock)) {
-      if (WaitForKey(clock.msToNextMinute)) break;
+      if (WaitForKey(std::min(clock.msToNextMinute, kClockRereadMs))) break;
       continue;
     }
     if (KeyPressed()) break;

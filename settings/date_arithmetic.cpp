@@ -6,16 +6,6 @@ bool IsLeapYear(int32_t year) {
   return year >= 0 ? year % 4 == 0 : (year + 1) % 4 == 0;
 }
 
-// Years counted without a gap: 1 BC (-1) is 0, 2 BC is -1; a typed year 0 stands where -1
-// stands, as its leap rule does.
-int32_t YearCount(int32_t year) {
-  return year >= 0 ? year : year + 1;
-}
-
-int32_t YearOf(int32_t count) {
-  return count > 0 ? count : count - 1;
-}
-
 }  // namespace
 
 int16_t DaysInMonth(int16_t month, int32_t year) {
@@ -33,8 +23,7 @@ int16_t DaysInMonth(int16_t month, int32_t year) {
 }
 
 DateTime AddDateTime(DateTime start, DateTimeStep step) {
-  const int32_t start_count = YearCount(start.year);
-  int32_t year_count = start_count;
+  int32_t year = start.year;
   int month = start.month;
   int32_t years = step.years;
   int days = step.days;
@@ -48,18 +37,16 @@ DateTime AddDateTime(DateTime start, DateTimeStep step) {
   for (; hour > kHoursPerDay - 1; hour -= kHoursPerDay) ++days;
   for (; hour < 0; hour += kHoursPerDay) --days;
 
-  // A typed year 0 keeps its own leap rule until a carry leaves it.
-  auto calendar_year = [&] { return year_count == start_count ? start.year : YearOf(year_count); };
   int day = start.day + days;
   while (day < 1) {
-    day += DaysInMonth(static_cast<int16_t>(month - 1), calendar_year());
+    day += DaysInMonth(static_cast<int16_t>(month - 1), year);
     --month;  // month 0, December of the year before, wraps with the month step below
   }
-  while (day > DaysInMonth(static_cast<int16_t>(month), calendar_year())) {
-    day -= DaysInMonth(static_cast<int16_t>(month), calendar_year());
+  while (day > DaysInMonth(static_cast<int16_t>(month), year)) {
+    day -= DaysInMonth(static_cast<int16_t>(month), year);
     if (++month > kMonthsPerYear) {
       month -= kMonthsPerYear;
-      ++year_count;
+      year = StepYears(year, 1);
     }
   }
 
@@ -70,8 +57,7 @@ DateTime AddDateTime(DateTime start, DateTimeStep step) {
   }
   for (; new_month > kMonthsPerYear; new_month -= kMonthsPerYear) ++years;
 
-  year_count += years;
-  const int32_t new_year = calendar_year();
+  const int32_t new_year = StepYears(year, years);
   const int16_t last_day = DaysInMonth(static_cast<int16_t>(new_month), new_year);
   if (day > last_day) day = last_day;
   return {new_year, static_cast<int16_t>(new_month), static_cast<int16_t>(day),

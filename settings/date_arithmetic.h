@@ -18,6 +18,6 @@ struct DateTimeStep {
 
 // The length of the month in days, 28..31; month 0 is December of the year before.
 int16_t DaysInMonth(int16_t month, int32_t year);
-// The date and time one step later. The years run ..., -2, -1, 1, 2, ...: every carry of
-// minutes, hours, days and months and every year step counts on that sequence, both ways.
+// The date and time one step later. Every carry of minutes, hours, days and months into the
+// year and every year step counts the years with StepYears, so the year 0 is passed over.
 DateTime AddDateTime(DateTime start, DateTimeStep step);

@@ -1,13 +1,10 @@
 #include "settings/field_handlers.h"
 
-#include <array>
 #include <string>
 
 #include "astro/vectors.h"
-#include "screen/graph.h"
 #include "settings/date_arithmetic.h"
 #include "settings/field_editor.h"
-#include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
 #include "shell/key_reader.h"
@@ -28,6 +25,8 @@ int32_t EditNumber(uint8_t field) {
   SetDrawColour(kEditingColour);
   WriteCells(text, f.first, f.last, f.first, f.row);
   CurrentField = field;
+  WaitingFor = KeyWait::kField;
+  EditedField = field;
   int32_t value = 0;
   EditNumberField(text, KeyCode, f.first, f.last, f.row, value);
   return value;
@@ -58,6 +57,8 @@ bool& SwitchOf(uint8_t field) {
 
 void EditSwitch(uint8_t field) {
   const PanelField& f = kPanelFields[field];
+  WaitingFor = KeyWait::kField;
+  EditedField = field;
   EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
 }
@@ -144,47 +145,20 @@ void EditNumeric(uint8_t field, int16_t colour) {
   ShowField(field, colour);
 }
 
-using FieldHandler = void (*)(int16_t colour);
-constexpr std::array<FieldHandler, kFullFieldCount> kHandlers = {
-    EditLatitude,   EditDay,      EditMonth,          EditYear,       EditHour,
-    EditMinute,     EditFocus,    EditViewDirection,  EditViewHeight, EditLinearProjection,
-    EditSun,        EditPlanets,  EditAutomaticSteps, EditRealTime,   EditStepYears,
-    EditStepMonths, EditStepDays, EditStepHours,      EditStepMinutes};
-
-// Edits the given field with the colour current now. The handlers work on the globals
-// CurrentField and KeyCode; their results are handed back through the parameters as well.
-void RunField(uint8_t field, uint8_t& current_field, int16_t& key_code) {
-  kHandlers[field](GetColor());
-  current_field = CurrentField;
-  key_code = KeyCode;
-}
-
-void NextInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
-  if (current_field >= count) return;
-  const auto next = static_cast<uint8_t>(current_field + 1 == count ? 0 : current_field + 1);
-  RunField(next, current_field, key_code);
-}
-
-void PreviousInSet(uint8_t count, uint8_t& current_field, int16_t& key_code) {
-  if (current_field >= count) return;
-  const auto previous = static_cast<uint8_t>(current_field == 0 ? count - 1 : current_field - 1);
-  RunField(previous, current_field, key_code);
-}
-
 bool IsSwitchField(uint8_t field) {
   return field >= kLinearProjectionField && field <= kRealTimeField;
 }
 
 // The text as the field's cells hold it once typed over the whole field: blanks after it.
 std::string PaddedToField(uint8_t field, std::string text) {
-  text.resize(static_cast<size_t>(FieldWidth(field)), ' ');
+  text.resize(static_cast<size_t>(FieldWidth(kPanelFields[field])), ' ');
   return text;
 }
 
 // Reads a text typed over the whole field: "Y" or "N" for a Y/N field, the field's number
 // parse for a number field (value receives the number). False for a text the field refuses.
 bool ReadFieldText(uint8_t field, const std::string& text, int32_t& value) {
-  const int16_t width = FieldWidth(field);
+  const int16_t width = FieldWidth(kPanelFields[field]);
   if (text.size() > static_cast<size_t>(width)) return false;
   if (IsSwitchField(field)) return text == "Y" || text == "N";
   return ParseFieldNumber(PaddedToField(field, text), 1, width, value);
@@ -268,27 +242,6 @@ void EditStepMinutes(int16_t colour) {
   EditNumeric(kStepMinutesField, colour);
 }
 
-void NextFieldFull(uint8_t& current_field, int16_t& key_code) {
-  NextInSet(kFullFieldCount, current_field, key_code);
-}
-
-void PreviousFieldFull(uint8_t& current_field, int16_t& key_code) {
-  PreviousInSet(kFullFieldCount, current_field, key_code);
-}
-
-void NextFieldReduced(uint8_t& current_field, int16_t& key_code) {
-  NextInSet(kReducedFieldCount, current_field, key_code);
-}
-
-void PreviousFieldReduced(uint8_t& current_field, int16_t& key_code) {
-  PreviousInSet(kReducedFieldCount, current_field, key_code);
-}
-
-int16_t FieldWidth(uint8_t field) {
-  const PanelField& f = kPanelFields[field];
-  return static_cast<int16_t>(f.last - f.first + 1);
-}
-
 bool FieldTakesText(uint8_t field, const std::string& text) {
   int32_t value = 0;
   return ReadFieldText(field, text, value);
@@ -298,7 +251,8 @@ void EnterFieldText(uint8_t field, const std::string& text) {
   int32_t value = 0;
   if (!ReadFieldText(field, text, value)) return;
   const PanelField& f = kPanelFields[field];
-  RowText(f.row).replace(static_cast<size_t>(f.first - 1), static_cast<size_t>(FieldWidth(field)),
+  RowText(f.row).replace(static_cast<size_t>(f.first - 1),
+                         static_cast<size_t>(FieldWidth(kPanelFields[field])),
                          PaddedToField(field, text));
   if (IsSwitchField(field)) {
     SwitchOf(field) = text == "Y";

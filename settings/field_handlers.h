@@ -29,9 +29,6 @@ void EditStepDays(int16_t colour);
 void EditStepHours(int16_t colour);
 void EditStepMinutes(int16_t colour);
 
-// Width of a field in cells.
-int16_t FieldWidth(uint8_t field);
-
 // Whether a field takes text typed over the whole field and the edit ended: a number field by
 // the field's number parse (blanks after the number, a lone "-" or nothing read as 0), a Y/N
 // field "Y" or "N".

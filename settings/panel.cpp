@@ -1,5 +1,6 @@
 #include "settings/panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "screen/graph.h"
@@ -51,6 +52,12 @@ void PutFieldText(const PanelField& field, const std::string& text) {
 
 void MoveToCell(int16_t column, int16_t row) {
   MoveTo(CellLeftPixel(column), CellTopPixel(row));
+}
+
+CellPlace CellAt(int16_t x, int16_t y) {
+  const int rows_from_foot = (ScreenHeight - y + CellHeight - 1) / CellHeight;  // 1 for row 25
+  return {static_cast<int16_t>(x / CellWidth + 1),
+          static_cast<int16_t>(std::max(0, kCellRows + 1 - rows_from_foot))};
 }
 
 ScreenArea CellsArea(int16_t first_column, int16_t last_column, int16_t row) {
@@ -132,7 +139,10 @@ void RefreshDateTimeCells() {
   }
 }
 
+std::string StatusWord;
+
 void WriteStatus(const std::string& word, int16_t colour) {
+  StatusWord = word;
   SetDrawColour(colour);
   WriteCells(word, 1, kStatusWidth, kStatusColumn, kStatusRow);
 }
@@ -145,6 +155,7 @@ void RemoveLines() {
   const int16_t colour = GetColor();
   SetDrawColour(0);
   WritePanelRows();
+  WaitingFor = KeyWait::kLinesRemoved;
   do {
     ReadKeyCode(KeyCode);
   } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);

@@ -19,9 +19,11 @@ extern const std::string CameraRowTemplate;
 extern const std::string AnimationRowTemplate;
 extern const std::string KeyHelpRow;
 
+// The panel's rows are the grid's last three.
+constexpr int16_t kFirstPanelRow = 23;
 // Status field: row 23, columns 74..80.
 constexpr int16_t kStatusColumn = 74;
-constexpr int16_t kStatusRow = 23;
+constexpr int16_t kStatusRow = kFirstPanelRow;
 constexpr int16_t kStatusWidth = 7;
 
 // Writes characters first..last (counted from 1) of text into the cells column, column + 1, ...
@@ -31,6 +33,13 @@ void WriteCells(const std::string& text, int16_t first, int16_t last, int16_t co
 ScreenArea CellsArea(int16_t first_column, int16_t last_column, int16_t row);
 // Moves the graphics position to the top-left pixel of a cell; rows align to the screen foot.
 void MoveToCell(int16_t column, int16_t row);
+struct CellPlace {
+  int16_t column;
+  int16_t row;
+};
+// The cell that holds the pixel (x, y) of the graphics screen; the lines above the grid give
+// row 0.
+CellPlace CellAt(int16_t x, int16_t y);
 
 std::string TwoDigitText(int16_t n);
 std::string PadText3(int32_t n);
@@ -48,6 +57,8 @@ void DrawSettingsPanel();
 void WritePanelRow(const std::string& row_text, int16_t row);
 void WritePanelRows();
 void RefreshDateTimeCells();
+// The status word written last ("drawing", "ready  ", ...), empty before the first.
+extern std::string StatusWord;
 // Writes a status word (seven characters) in the given colour.
 void WriteStatus(const std::string& word, int16_t colour);
 // Writes "ready  ", the word that ends a drawing or an animation.

@@ -1,7 +1,6 @@
-# The settings record: the user parameters, below everything that reads them.
-zv_library(zv_settings_record SOURCES settings/settings.cpp settings/settings.h DEPS zv_real)
-
-# The settings panel with its text-cell output, the field editor and the date arithmetic.
+# The settings panel with its text-cell output, the field editor and the date arithmetic. The
+# settings record (settings.*) is part of zv_astro, which reads it; the animation modes
+# (animation.*) are part of zv_shell, their only user.
 zv_library(zv_settings
   SOURCES
     settings/date_arithmetic.cpp settings/date_arithmetic.h settings/field_editor.cpp
@@ -9,9 +8,4 @@ zv_library(zv_settings
     settings/field_navigation.cpp settings/field_navigation.h settings/panel.cpp
     settings/panel.h settings/panel_fields.h settings/start_options.cpp settings/start_options.h
     settings/system_clock.cpp settings/system_clock.h
-  DEPS zv_settings_record zv_real zv_astro zv_colour zv_shell_state zv_screen)
-
-# The two animation modes: they draw, so they stand above the drawing pass.
-zv_library(zv_animation
-  SOURCES settings/animation.cpp settings/animation.h
-  DEPS zv_sky zv_settings zv_settings_record zv_shell_state zv_screen)
+  DEPS zv_astro zv_display zv_screen)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "settings/field_handlers.h"
+#include "settings/panel_fields.h"
 #include "shell/exit_codes.h"
 #include "zodivoro_version.h"
 
@@ -81,7 +82,7 @@ const OptionSpec* FindOption(const std::string& name) {
 
 // The numbers a field of the given width holds, sign included: "-99 to 999" for three.
 std::string FieldRange(uint8_t field) {
-  std::string nines(static_cast<size_t>(FieldWidth(field)), '9');
+  std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
   return "-" + nines.substr(1) + " to " + nines;
 }
 
@@ -220,11 +221,36 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
   }
 }
 
+// The message names the arguments escaped.
 CommandLine UsageError(const std::string& message) {
   CommandLine line;
   line.action = CommandLine::kUsageError;
-  line.error = std::string(kProgramName) + ": " + message;
+  line.error = std::string(kProgramName) + ": " + EscapedText(message);
   return line;
+}
+
+// Whether the value is an option, "--name" or "--name=value", rather than a value: a value
+// forgotten before the next option.
+bool NamesAnOption(const std::string& value) {
+  if (value.rfind("--", 0) != 0) return false;
+  return FindOption(value.substr(2, value.find('=') - 2)) != nullptr;
+}
+
+// The bytes of the UTF-8 character that starts at text[i], 2..4, or 0 where none starts there
+// or where it is a control character (U+0080..U+009F).
+size_t CharacterLength(const std::string& text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (size_t k = i + 1; k < i + length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+  }
+  if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;
+  return length;
 }
 
 std::string OptionList() {
@@ -265,6 +291,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else {
       return UsageError("option '--" + name + "' needs a value; use " + Expected(*option));
     }
+    if (NamesAnOption(value)) {
+      return UsageError("option '--" + name + "' needs a value, not the option '" + value +
+                        "'; use " + Expected(*option));
+    }
     if (!TakeValue(line, *option, value)) {
       return UsageError("invalid value '" + value + "' for --" + name + "; use " +
                         Expected(*option));
@@ -276,6 +306,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return UsageError("option '--scale' needs --render FILE.png");
   }
   return line;
+}
+
+std::string EscapedText(const std::string& text) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  std::string escaped;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) {
+      const size_t length = CharacterLength(text, i);
+      if (length > 0) {
+        escaped += text.substr(i, length);
+        i += length - 1;
+        continue;
+      }
+    }
+    if (byte == '\\') {
+      escaped += "\\\\";
+    } else if (byte == '\n') {
+      escaped += "\\n";
+    } else if (byte == '\t') {
+      escaped += "\\t";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      escaped += static_cast<char>(byte);
+    } else {
+      escaped += std::string("\\x") + kHexDigits[byte >> 4] + kHexDigits[byte & 0xF];
+    }
+  }
+  return escaped;
 }
 
 std::string HelpText() {

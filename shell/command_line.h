@@ -18,5 +18,10 @@ struct CommandLine {
 // Parses the arguments after the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The text as it can be shown on a terminal: printable characters as they are, a backslash,
+// control characters and bytes that are no character of UTF-8 as escapes ("\\", "\n",
+// "\x1b"), so no terminal control of a file name or an argument reaches the terminal.
+std::string EscapedText(const std::string& text);
+
 std::string HelpText();
 std::string VersionText();

@@ -70,8 +70,10 @@ void CommandLoop() {
         PlaceCursor();
         break;
       default:
+        WaitingFor = KeyWait::kCommand;
         ReadKeyCode(KeyCode);
     }
   }
   CursorBackground = SavedImage{};
+  WaitingFor = KeyWait::kAnyKey;
 }

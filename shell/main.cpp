@@ -14,10 +14,17 @@
 namespace {
 
 int RunInWindow(const StartOptions& options) {
+  EndOnTerminationSignals(kExitNormal);
   EndOnDisplayLoss(kExitGraphicsError, "Graphics error: display connection lost");
   SdlBackend window;
   std::string error;
-  if (!window.Open(error)) {
+  bool opened = false;
+  {
+    const DisplayAnswerBound bound(kExitGraphicsError,
+                                   "Graphics error: the display does not answer");
+    opened = window.Open(error);
+  }
+  if (!opened) {
     std::fprintf(stderr, "Graphics error: %s\n", error.c_str());
     return kExitGraphicsError;
   }

@@ -10,6 +10,7 @@
 #include "shell/display.h"
 #include "shell/exit_codes.h"
 #include "shell/key_reader.h"
+#include "shell/pointer_keys.h"
 #include "shell/program_state.h"
 #include "shell/startup.h"
 #include "shell/text_screens.h"
@@ -39,6 +40,7 @@ void MainProgram() {
 int RunProgram(const StartOptions& options) {
   try {
     ResetProgramState();
+    SetPointerTranslator(PointerKeysNow);
     StartUp = options;
     LoadTextLibrary();
     MainProgram();

@@ -39,10 +39,14 @@ void ResetProgramState() {
   StartUp = StartOptions{};
   KeyCode = 0;
   CurrentField = 0;
+  WaitingFor = KeyWait::kAnyKey;
+  EditedField = 0;
   PanelRow23.clear();
   PanelRow24.clear();
   PanelRow25.clear();
+  StatusWord.clear();
   CursorX = CursorY = CursorHeight = 0;
+  CursorCrossShown = false;
   CursorBackground = SavedImage{};
   ScreenStarTable = ScreenStarArray{};
   SiderealDayCount = EarthAngle = 0.0L;

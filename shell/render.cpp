@@ -1,11 +1,15 @@
 #include "shell/render.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <new>
 
 #include "screen/headless.h"
 #include "screen/png_file.h"
 #include "screen/scan_codes.h"
+#include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/program.h"
 
@@ -41,14 +45,18 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
   return drawn ? kExitNormal : code;
 }
 
+// Out of memory the picture is not written, and whatever was begun of it is removed.
 int RenderPicture(const StartOptions& options, const std::string& path, int scale) {
-  FrameImage frame;
-  const int code = DrawFirstPicture(options, frame);
-  if (code != kExitNormal) return code;
   std::string error;
-  if (!WritePng(path, FourByThree(frame, scale), error)) {
-    std::fprintf(stderr, "zodivoro: could not write %s: %s\n", path.c_str(), error.c_str());
-    return kExitCannotWrite;
+  try {
+    FrameImage frame;
+    const int code = DrawFirstPicture(options, frame);
+    if (code != kExitNormal) return code;
+    if (WriteFourByThreePng(path, frame, scale, error)) return kExitNormal;
+  } catch (const std::bad_alloc&) {
+    error = std::strerror(ENOMEM);
   }
-  return kExitNormal;
+  std::fprintf(stderr, "zodivoro: could not write %s: %s\n", EscapedText(path).c_str(),
+               error.c_str());
+  return kExitCannotWrite;
 }

@@ -1,11 +1,73 @@
-// Entry point of the web build: runs the program on the page, then shows that it has ended.
-#include "screen/web_backend.h"
-#include "shell/program.h"
+// Entry point of the web build: takes the start options from the page's address (the page
+// hands them over as arguments), runs the program on the page, then shows that it has ended.
+// The page follows the program: its text mirror, and its address after every drawing.
+#include <string>
+#include <vector>
 
-int main() {
-  WebBackend page;
+#include "screen/web_backend.h"
+#include "settings/settings.h"
+#include "shell/command_line.h"
+#include "shell/exit_codes.h"
+#include "shell/program.h"
+#include "shell/screen_text.h"
+#include "shell/settings_link.h"
+#include "sky/draw_sky.h"
+
+namespace {
+
+class PageBackend : public WebBackend {
+ public:
+  void WaitForInput(int timeout_ms) override {
+    FollowProgram();
+    WebBackend::WaitForInput(timeout_ms);
+  }
+
+  // The automatic steps poll between pictures: a hidden page holds them there. Real time
+  // goes on, as its pictures follow the clock.
+  void PollInput() override {
+    FollowProgram();
+    if (!Settings.RealTime) PauseWhileHidden();
+    WebBackend::PollInput();
+  }
+
+ private:
+  void FollowProgram() {
+    ShowText(ScreenText());
+    if (DrawingsMade == drawingsShown_) return;
+    drawingsShown_ = DrawingsMade;
+    ShowLink(SettingsOptions());
+  }
+
+  int32_t drawingsShown_ = 0;
+};
+
+// Why the options cannot start the page: the command line's own line for a bad option, else
+// the option that only the command line has.
+std::string OptionError(const CommandLine& line, const std::vector<std::string>& args) {
+  if (line.action == CommandLine::kUsageError) return line.error;
+  std::string option = args.empty() ? "" : args.front();
+  for (const std::string& arg : args) {
+    if (arg.rfind("--help", 0) == 0 || arg.rfind("--version", 0) == 0 ||
+        arg.rfind("--render", 0) == 0) {
+      option = arg.substr(0, arg.find('='));
+    }
+  }
+  return "zodivoro: option '" + option + "' is for the command line; a link takes the options " +
+         "of a sky";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const CommandLine line = ParseCommandLine(args);
+  PageBackend page;
   SetBackend(&page);
-  const int code = RunProgram();
+  if (line.action != CommandLine::kRun) {
+    page.ShowOptionError(OptionError(line, args));
+    return kExitUsage;
+  }
+  const int code = RunProgram(line.start);
   page.ShowEnded(code);
   return code;
 }

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int16_t kHorizonColour = 8;
 constexpr int16_t kSunColour = 15;
-constexpr long double kSunRadiusDegrees = 0.3L;
+constexpr AstroReal kSunRadiusDegrees = 0.3L;
 constexpr int16_t kSmallestSunRadius = 2;
-constexpr long double kSunBelowHorizonLimitDegrees = 90.5L;
+constexpr AstroReal kSunBelowHorizonLimitDegrees = 90.5L;
 
 int16_t MaxX() {
   return static_cast<int16_t>(ScreenWidth - 1);
@@ -106,6 +106,8 @@ void ShowFinishedPage() {
 
 }  // namespace
 
+int32_t DrawingsMade = 0;
+
 void DrawSky() {
   PagingAvailable = ModeHasTwoPages(GraphDriver, GraphMode);
   ClearPicture();
@@ -119,5 +121,6 @@ void DrawSky() {
   SetViewPort(0, 0, MaxX(), MaxY(), true);
   if (PagingAvailable) ShowFinishedPage();
   WriteReady();
+  ++DrawingsMade;
   ReturnToLatitudeField();
 }

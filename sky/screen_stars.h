@@ -7,7 +7,7 @@
 #include "astro/real.h"
 #include "sky/star_catalogue.h"
 
-inline constexpr long double InvisibleMark = 1.0E15L;
+inline constexpr AstroReal InvisibleMark = 1.0E15L;
 
 struct ScreenStar {
   Real screenX;  // ProjectedX at the last drawing, or InvisibleMark

@@ -82,6 +82,6 @@ void DrawPlanet(int16_t x, int16_t y, int16_t colour) {
   PutMappedPixel(x, y1, colour);
 }
 
-long RoundDegrees(long double a) {
+long RoundDegrees(AstroReal a) {
   return std::lround(RadToDeg(a));
 }

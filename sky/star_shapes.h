@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "astro/real.h"
+
 // Brightness classes of StarClassOf; the last three are the highlight classes.
 constexpr int16_t kClassBrightest = 15;  // block, colour 15
 constexpr int16_t kClassBright = 5;      // block, colour 5
@@ -21,4 +23,4 @@ int16_t HighlightClassOf(int16_t star_class);
 void DrawStar(int16_t x, int16_t y, int16_t star_class);
 void DrawPlanet(int16_t x, int16_t y, int16_t colour);
 // Returns the angle a (radians) in whole degrees, halves away from zero.
-long RoundDegrees(long double a);
+long RoundDegrees(AstroReal a);

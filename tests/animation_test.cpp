@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "astro/time_scale.h"
 #include "graphics_fixture.h"
 #include "screen_reading.h"
 #include "settings/date_arithmetic.h"
@@ -73,8 +74,13 @@ TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
       {{1, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 1, 0, 0}},
       {{-1, 12, 31, 20, 0}, {0, 0, 0, 9, 0}, {1, 1, 1, 5, 0}},  // a carry inside a bigger step
       {{-2, 2, 28, 0, 0}, {3, 0, 1, 0, 0}, {2, 3, 1, 0, 0}},
-      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},  // a typed year 0 counts as -1
-      {{0, 6, 1, 0, 0}, {-1, 0, 0, 0, 0}, {-2, 6, 1, 0, 0}},
+      // A typed year 0 stands between -1 and 1: one year or one day either way leaves it.
+      {{0, 12, 31, 23, 59}, {0, 0, 0, 0, 1}, {1, 1, 1, 0, 0}},
+      {{0, 6, 15, 0, 0}, {1, 0, 0, 0, 0}, {1, 6, 15, 0, 0}},
+      {{0, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, {-1, 6, 15, 0, 0}},
+      {{0, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, {-1, 12, 31, 0, 0}},
+      {{0, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, {-1, 12, 1, 0, 0}},
+      {{0, 6, 15, 0, 0}, {-3, 0, 0, 0, 0}, {-3, 6, 15, 0, 0}},
       {{0, 2, 28, 0, 0}, {0, 0, 1, 0, 0}, {0, 2, 29, 0, 0}},  // and stays while no carry leaves it
   };
   for (const Case& c : cases) {
@@ -86,6 +92,25 @@ TEST(DateArithmeticTest, EveryCarryPassesOverTheYearZero) {
     EXPECT_EQ(r.day, c.expected.day);
     EXPECT_EQ(r.hour, c.expected.hour);
     EXPECT_EQ(r.minute, c.expected.minute);
+  }
+}
+
+// A backward step moves the sky, whose day count takes the year 0 as the year 1, back by the
+// step's own length, also from the year 0.
+TEST(DateArithmeticTest, BackwardStepsMoveTheSkyByTheirLength) {
+  struct Case {
+    DateTime start;
+    DateTimeStep step;
+    int32_t days;
+  } cases[] = {
+      {{0, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, -365}, {{0, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, -1},
+      {{0, 1, 1, 0, 0}, {0, -1, 0, 0, 0}, -31},   {{1, 6, 15, 0, 0}, {-1, 0, 0, 0, 0}, -365},
+      {{1, 1, 1, 0, 0}, {0, 0, -1, 0, 0}, -1},    {{2, 1, 1, 0, 0}, {-2, 0, 0, 0, 0}, -731},
+  };
+  for (const Case& c : cases) {
+    const DateTime r = AddDateTime(c.start, c.step);
+    EXPECT_EQ(DaysBetween(r.day, r.month, r.year, c.start.day, c.start.month, c.start.year), c.days)
+        << c.start.day << "/" << c.start.month << "/" << c.start.year;
   }
 }
 
@@ -161,7 +186,7 @@ TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
   backend_.onPresent = [&] {
     if (CellText(23, 74, 80) == "real   " && CellColour(74, 23) == 2) ++real_status_seen;
   };
-  backend_.Idle(2).Type("x");  // 12:00:30 waits into 12:01, which is drawn; then a key
+  backend_.IdleFor(30001).Type("x");  // 12:00:30 waits into 12:01, which is drawn; then a key
   RunRealTime();
   EXPECT_EQ(PageCounter, 2) << "12:00 and 12:01";
   EXPECT_EQ(Settings.Year, 2025) << "the typed date is replaced by the clock's";
@@ -175,7 +200,8 @@ TEST_F(AnimationTest, RealTimeFollowsTheClockMinuteByMinute) {
 }
 
 // A clock read as a function of the milliseconds its timed waits have passed; every wait
-// wakes a quarter second late, as after a drawing. Records each wait with the picture's time.
+// wakes the given milliseconds late, as after a drawing. Records each wait with the picture's
+// time.
 class ScriptedClock : public HeadlessBackend {
  public:
   struct Wait {
@@ -183,18 +209,26 @@ class ScriptedClock : public HeadlessBackend {
     long atMs;
     int16_t hour, minute;
   };
-  explicit ScriptedClock(std::function<LocalTime(long)> reading) : reading_(std::move(reading)) {}
+  ScriptedClock(std::function<LocalTime(long)> reading, int wake_late_ms)
+      : reading_(std::move(reading)), wakeLateMs_(wake_late_ms) {}
   LocalTime Now() override { return reading_(elapsedMs_); }
   void WaitForInput(int timeout_ms) override {
     waits.push_back({timeout_ms, elapsedMs_, Settings.Hour, Settings.Minute});
-    if (timeout_ms >= 0) elapsedMs_ += timeout_ms + kWakeLateMs;
+    if (timeout_ms >= 0) elapsedMs_ += timeout_ms + wakeLateMs_;
     HeadlessBackend::WaitForInput(timeout_ms);
+  }
+  // Returns when the picture of hour:minute was first waited on from from_ms on, in ms, or -1.
+  long FirstShownMs(int hour, int minute, long from_ms = 0) const {
+    for (const Wait& w : waits) {
+      if (w.atMs >= from_ms && w.hour == hour && w.minute == minute) return w.atMs;
+    }
+    return -1;
   }
   std::vector<Wait> waits;
 
  private:
-  static constexpr int kWakeLateMs = 250;
   std::function<LocalTime(long)> reading_;
+  int wakeLateMs_;
   long elapsedMs_ = 0;
 };
 
@@ -215,53 +249,86 @@ LocalTime June30(int hour, int minute, long second_ms) {
           fields.tm_sec,         static_cast<int>(second_ms % 1000 / 10)};
 }
 
-// Runs real-time mode on the clock for as many waits and polls as given, then a key ends it.
-void RunRealTimeOn(ScriptedClock& clock, int waits) {
+// Runs real-time mode on the clock for the given milliseconds of timed waits, then a key ends
+// it. Every wait lies within a minute.
+void RunRealTimeOn(ScriptedClock& clock, int wait_ms) {
   ResetProgramState();
   StartGraphicsScreen(clock, 3, 1);
-  clock.Idle(waits).Type("x");
+  clock.IdleFor(wait_ms).Type("x");
   RunRealTime();
-}
-
-TEST(RealTimeClockTest, LeapSecondWaitsForTheNextMinute) {
-  // 23:59:59.25, then the leap second 23:59:60, then 00:00:00 of 1 July.
-  ScriptedClock clock([](long ms) {
-    const long since = 59250 + ms;  // milliseconds into 23:59
-    if (since < 60000) return June30(23, 59, since);
-    if (since < 61000) {
-      LocalTime leap = June30(23, 59, 59000 + since % 1000);
-      leap.second = 60;
-      return leap;
-    }
-    return June30(23, 59, since - 1000);
-  });
-  RunRealTimeOn(clock, 8);
   for (const ScriptedClock::Wait& w : clock.waits) {
     EXPECT_TRUE(w.timeoutMs >= 0 && w.timeoutMs <= 60000) << w.timeoutMs << " at " << w.atMs;
   }
-  ASSERT_GE(clock.waits.size(), 3u);
-  EXPECT_EQ(clock.waits[2].atMs, 2000) << "the leap second's wait ends with it";
-  EXPECT_EQ(clock.waits[2].hour, 0) << "midnight drawn one second after 23:59:59";
-  EXPECT_EQ(clock.waits[2].minute, 0);
+}
+
+constexpr int kLateWakeMs = 250;
+
+TEST(RealTimeClockTest, LeapSecondWaitsForTheNextMinute) {
+  // 23:59:59.25, then the leap second 23:59:60, then 00:00:00 of 1 July at 1750 ms.
+  ScriptedClock clock(
+      [](long ms) {
+        const long since = 59250 + ms;  // milliseconds into 23:59
+        if (since < 60000) return June30(23, 59, since);
+        if (since < 61000) {
+          LocalTime leap = June30(23, 59, 59000 + since % 1000);
+          leap.second = 60;
+          return leap;
+        }
+        return June30(23, 59, since - 1000);
+      },
+      kLateWakeMs);
+  RunRealTimeOn(clock, 3000);
+  const long midnight_ms = clock.FirstShownMs(0, 0);
+  EXPECT_GE(midnight_ms, 1750) << "not before the leap second ends";
+  EXPECT_LE(midnight_ms, 1750 + 100 + kLateWakeMs) << "midnight drawn at the first wake after it";
   EXPECT_EQ(Settings.Day, 1);
   EXPECT_EQ(Settings.Month, 7);
 }
 
 TEST(RealTimeClockTest, ClockSetBackAnHourIsFollowed) {
   // 03:00:30, set back by an hour at the first minute change, as at the end of summer time.
-  ScriptedClock clock([](long ms) {
-    const long since = 30000 + ms;
-    return since < 60000 ? June30(3, 0, since) : June30(2, 0, since);
-  });
-  RunRealTimeOn(clock, 8);
-  ASSERT_GE(clock.waits.size(), 3u);
-  for (const ScriptedClock::Wait& w : clock.waits) {
-    EXPECT_TRUE(w.timeoutMs >= 1 && w.timeoutMs <= 60000) << w.timeoutMs << " at " << w.atMs;
+  ScriptedClock clock(
+      [](long ms) {
+        const long since = 30000 + ms;
+        return since < 60000 ? June30(3, 0, since) : June30(2, 0, since);
+      },
+      kLateWakeMs);
+  RunRealTimeOn(clock, 100000);
+  const long first_ms = clock.FirstShownMs(2, 1);
+  EXPECT_GE(first_ms, 30000) << "02:01 drawn as soon as the clock reads it";
+  EXPECT_LE(first_ms, 30000 + 100 + kLateWakeMs);
+  EXPECT_LE(clock.FirstShownMs(2, 2) - first_ms, 60000 + 100 + kLateWakeMs)
+      << "and the minute after it on time";
+}
+
+// The system clock stepped during a wait by a time that is no whole number of minutes: the
+// next minute's picture still comes within a tenth of a second of that minute.
+TEST(RealTimeClockTest, ClockSteppedDuringAWaitKeepsTheMinute) {
+  const struct {
+    long stepMs;  // from 12:00:10 the clock jumps by stepMs after 5 s
+    int hour, minute;
+    long dueMs;  // when the stepped clock reaches that minute
+  } cases[] = {
+      {30500, 12, 1, 19500},   // forward within the minute
+      {150500, 12, 2, 5000},   // forward over two minutes: 12:02 at once
+      {150500, 12, 3, 19500},  // and 12:03 on time
+      {-20000, 11, 59, 5000},  // back into 11:59, which is drawn at once
+      {-20000, 12, 0, 10000},  // and 12:00 on time
+  };
+  constexpr long kStepAtMs = 5000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stepMs << " ms, " << c.hour << ":" << c.minute);
+    ScriptedClock clock(
+        [&c](long ms) {
+          const long since_eleven = 3600000 + 10000 + ms + (ms >= kStepAtMs ? c.stepMs : 0);
+          return June30(11, 0, since_eleven);
+        },
+        0);
+    RunRealTimeOn(clock, 90000);
+    const long shown_ms = clock.FirstShownMs(c.hour, c.minute, kStepAtMs);
+    EXPECT_GE(shown_ms, c.dueMs);
+    EXPECT_LE(shown_ms, c.dueMs + 100);
   }
-  EXPECT_EQ(clock.waits[1].hour, 2) << "02:01 drawn as soon as the clock reads it";
-  EXPECT_EQ(clock.waits[1].minute, 1);
-  EXPECT_EQ(clock.waits[2].minute, 2) << "and the minute after it on time";
-  EXPECT_LE(clock.waits[2].atMs - clock.waits[1].atMs, 60000);
 }
 
 }  // namespace

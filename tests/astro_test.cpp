@@ -2,9 +2,11 @@
 // sun and planets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 
 #include "astro/arithmetic.h"
@@ -30,6 +32,12 @@ testing::AssertionResult Near(long double actual, long double expected, long dou
   text.precision(21);
   text << actual << " differs from " << expected << " by " << error << " > " << tolerance;
   return testing::AssertionFailure() << text.str();
+}
+
+// Returns n units in the last place of the astronomy's working type at the magnitude of x (at
+// least 1).
+long double WorkingUlps(long double x, int n) {
+  return n * std::numeric_limits<AstroReal>::epsilon() * std::max(1.0L, std::fabs(x));
 }
 
 void ExpectVectorNear(SkyVector actual, SkyVector expected, long double tolerance) {
@@ -167,7 +175,8 @@ TEST(SiderealDaysTest, DaysSinceTheReferenceDate) {
   };
   for (const Case& c : cases) {
     Settings.Year = c.year;
-    EXPECT_TRUE(Near(SiderealDays(c.month, c.day, c.hour, c.minute), c.expected, 1e-15))
+    EXPECT_TRUE(Near(SiderealDays(c.month, c.day, c.hour, c.minute), c.expected,
+                     WorkingUlps(c.expected, 2)))
         << c.day << "." << c.month << "." << c.year;
   }
 }
@@ -235,10 +244,10 @@ TEST(VectorTest, ArcCosClampsItsEnds) {
       {0, stored_half_pi, 0},  // the stored real, not the extended pi/2
       {-1, stored_pi, 0},
       {-1.0000001L, stored_pi, 0},
-      {0.5L, kPi / 3, 1e-18},
-      {-0.5L, 2 * kPi / 3, 1e-18},
-      {1e-30L, kPi / 2, 1e-18},
-      {-1e-30L, kPi / 2, 1e-18},
+      {0.5L, kPi / 3, WorkingUlps(kPi / 3, 2)},
+      {-0.5L, 2 * kPi / 3, WorkingUlps(2 * kPi / 3, 2)},
+      {1e-30L, kPi / 2, WorkingUlps(kPi / 2, 2)},
+      {-1e-30L, kPi / 2, WorkingUlps(kPi / 2, 2)},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Near(ArcCos(c.x), c.expected, c.tolerance)) << c.x;

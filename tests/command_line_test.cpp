@@ -1,5 +1,5 @@
 // The command line: options parsed into the start-up settings the panel shows, the display
-// answer, and the rejection of bad options and values.
+// answer, the rejection of bad options and values, and the settings written back as options.
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "shell/display.h"
 #include "shell/program.h"
+#include "shell/settings_link.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(render.action, CommandLine::kRender);
   EXPECT_EQ(render.renderPath, "sky.png");
   EXPECT_EQ(render.renderScale, 3);
+  EXPECT_EQ(ParseCommandLine({"--render", "-"}).renderPath, "-") << "standard output";
+  EXPECT_EQ(ParseCommandLine({"--render", "--bogus.png"}).renderPath, "--bogus.png");
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
 }
 
@@ -168,6 +171,16 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
       {{"sky.png"}, "unexpected argument 'sky.png'"},
       {{"-h"}, "unexpected argument '-h'"},
       {{"--latitude", "5", "--"}, "unexpected argument '--'"},
+      // A value forgotten before the next option: that option is not taken as the value.
+      {{"--render", "--fisheye"}, "'--render' needs a value, not the option '--fisheye'"},
+      {{"--render", "--scale=2"}, "not the option '--scale=2'"},
+      {{"--date=--time", "1:2"}, "not the option '--time'"},
+      // What the user typed is shown escaped: no terminal control reaches the terminal.
+      {{"--latitude", "4\x1b[31m\n2"}, "'4\\x1b[31m\\n2' for --latitude"},
+      {{"--height", "a\\b\tc\x7f"}, "'a\\\\b\\tc\\x7f' for --height"},
+      {{"--bogus\r\xc2\x9b"}, "'--bogus\\x0d\\xc2\\x9b'"},
+      {{"--display", "\xc3\xa9ga"}, "'\xc3\xa9ga' for --display"},
+      {{"--display", "\xc3"}, "'\\xc3' for --display"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
@@ -176,6 +189,36 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
     EXPECT_EQ(line.error.rfind("zodivoro: ", 0), 0u) << line.error;
     EXPECT_NE(line.error.find(c.expected), std::string::npos) << line.error;
     EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(line.error.find('\x1b'), std::string::npos) << "no escape character";
+  }
+}
+
+// The options of the settings drawn name every value that an option sets (a wrapped date as
+// it wrapped), and started with them the program has the same settings again.
+TEST(SettingsOptionsTest, GiveTheSameSettingsAgain) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{"--display=vga"},
+       {"--latitude=52", "--date=21/6/2025", "--time=12:30", "--focus=12", "--direction=180",
+        "--height=45", "--display=vga"}},
+      {{"--latitude=-34", "--date=32/12/-44", "--time=7:5", "--focus=200", "--direction=90",
+        "--height=-10", "--fisheye", "--no-sun", "--no-planets", "--display=ega", "--step-ms=200"},
+       {"--latitude=-34", "--date=1/12/-44", "--time=7:05", "--focus=200", "--direction=90",
+        "--height=-10", "--fisheye", "--no-sun", "--no-planets", "--display=ega", "--step-ms=200"}},
+      {{"--display=detect", "--date=1/13/99999"},
+       {"--latitude=52", "--date=1/1/99999", "--time=12:30", "--focus=12", "--direction=180",
+        "--height=45", "--display=vga"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    std::vector<std::string> options;
+    RunToCommandLoop(ParseCommandLine(c.args).start, [&] { options = SettingsOptions(); });
+    EXPECT_EQ(options, c.expected);
+    const CommandLine again = ParseCommandLine(options);
+    ASSERT_EQ(again.action, CommandLine::kRun) << again.error;
+    RunToCommandLoop(again.start, [&] { EXPECT_EQ(SettingsOptions(), c.expected); });
   }
 }
 

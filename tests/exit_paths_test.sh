@@ -30,6 +30,7 @@ start_server() {  # a fresh X server for each case, started again if it loses a 
   exit 1
 }
 stop_server() {
+  kill -CONT "$server" 2>/dev/null || true  # a frozen server first thaws, then ends
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   server=
@@ -129,6 +130,39 @@ start_program
 open_sky
 stop_server
 finish "display lost while running" 2 "$lost_line"
+
+# An X server that takes the connection but never answers: the program gives up after its
+# bound, and a signal ends it at once meanwhile.
+start_frozen() {
+  start_server
+  kill -STOP "$server"
+  env --default-signal=INT "$binary" 2>"$work/stderr" &
+  pid=$!
+}
+# name, signal: a second after, the signal must end the program at once, with exit code 0.
+signal_ends_at_once() {
+  sleep 1
+  kill -s "$2" "$pid"
+  local ended_at=$((SECONDS + 2))
+  finish "$1" 0 ""
+  [ "$SECONDS" -le "$ended_at" ] || { echo "FAIL $1: took too long"; failed=$((failed + 1)); }
+}
+start_frozen
+finish "display that does not answer" 2 "Graphics error: the display does not answer"
+for signal in INT TERM HUP; do
+  start_frozen
+  signal_ends_at_once "SIG$signal while the display does not answer" "$signal"
+done
+
+# The display freezes during the automatic steps (EGA, two pages): the program waits on it
+# inside a frame, and a signal still ends it at once.
+for signal in INT TERM; do
+  start_server
+  start_program
+  key 1 space d Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d
+  kill -STOP "$server"
+  signal_ends_at_once "SIG$signal while the display is frozen during the steps" "$signal"
+done
 
 start_server
 start_program SDL_AUDIODRIVER=no-such-device

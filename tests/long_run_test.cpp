@@ -7,6 +7,7 @@
 
 #include "graphics_fixture.h"
 #include "info/text_library.h"
+#include "screen/clock_units.h"
 #include "screen/scan_codes.h"
 #include "settings/animation.h"
 #include "settings/settings.h"
@@ -48,10 +49,9 @@ TEST_F(LongRunTest, TenThousandAutomaticSteps) {
 
 TEST_F(LongRunTest, ADayOfRealTime) {
   constexpr int kMinutesPerDay = 24 * 60;
-  // Each minute takes a timed wait and the polls around its drawing.
-  backend_.Idle(3).Type("x");
+  backend_.IdleFor(kMsPerMinute / 2 + 1).Type("x");  // 00:00:30 into the next minute
   RunRealTime();
-  backend_.Idle(3 * kMinutesPerDay).Type("x");
+  backend_.IdleFor(kMinutesPerDay * kMsPerMinute).Type("x");
   const size_t before = HeapInUse();
   RunRealTime();
   EXPECT_EQ(HeapInUse(), before);

@@ -27,4 +27,10 @@ done
 "$binary" --render "$work/sky.png" --display ega --scale 2 || fail "--render failed"
 [ "$(od -An -tx1 -N8 "$work/sky.png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "not a PNG"
 [ "$(find "$work" -name '.sky.png.*' | wc -l)" -eq 0 ] || fail "temporary file left"
+"$binary" --render - >"$work/out.png" || fail "--render - failed"
+[ "$(od -An -tx1 -N8 "$work/out.png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "- not a PNG"
+# A file-size limit ends the program by SIGXFSZ: the temporary file goes with it.
+status=$(sh -c 'ulimit -f 16; "$0" --render "$1" --scale 8; echo $?' "$binary" "$work/big.png" 2>/dev/null)
+[ "$status" -eq $((128 + $(kill -l XFSZ))) ] || fail "file-size limit: exit code $status"
+[ "$(find "$work" -name '.big.png.*' | wc -l)" -eq 0 ] || fail "temporary file left by SIGXFSZ"
 echo "options test passed"

@@ -1,9 +1,17 @@
-// Writing picture files: a path that names a folder is refused with its reason, and no
-// temporary file stays behind.
+// Writing picture files: the pixels read back are the pixels written, whatever palette or
+// none they are stored with, and the 4:3 enlargement written row by row is FourByThree's; a
+// path that names a folder is refused with its reason, a write that fails says the system's
+// reason, and no temporary file stays behind.
 #include "screen/png_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 
 #include "temp_folder.h"
@@ -27,6 +35,95 @@ TEST_F(PngFileTest, APathNamingAFolderIsRefusedAsAFolder) {
     EXPECT_EQ(error, std::strerror(EISDIR));
     EXPECT_EQ(Entries(folder_), 1) << "only the folder itself";
     EXPECT_EQ(Entries(folder_ / "pictures"), 0) << "no temporary file";
+  }
+}
+
+// A picture that compresses badly, so that libpng itself meets the failing write.
+FrameImage Noise() {
+  FrameImage image{512, 512, {}};
+  uint32_t state = 1;
+  for (int i = 0; i < image.width * image.height; ++i) {
+    state = state * 1664525u + 1013904223u;
+    image.argb.push_back(0xFF000000u | state >> 8);
+  }
+  return image;
+}
+
+// A picture of width x height pixels with the given number of colours, in a pattern that
+// changes along both axes.
+FrameImage Picture(int width, int height, int colours) {
+  FrameImage image{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto n = static_cast<uint32_t>((x * 7 + y * 13 + x * y) % colours);
+      image.argb.push_back(0xFF000000u | (n * 0x010203u));
+    }
+  }
+  return image;
+}
+
+constexpr rlimit kSmallFileLimit{1 << 16, 1 << 16};
+
+TEST_F(PngFileTest, AFailedWriteSaysTheSystemsReason) {
+  fs::path full = "/dev/full";
+  if (geteuid() == 0) {  // never a system device: one of the test's own
+    full = folder_ / "full";
+    ASSERT_EQ(mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  }
+  const FrameImage image = Noise();
+  std::string error;
+  EXPECT_FALSE(WritePng(full.string(), image, error));
+  EXPECT_EQ(error, std::strerror(ENOSPC));
+
+  const std::string limited = (folder_ / "limited.png").string();
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &kSmallFileLimit);
+        std::string reason;
+        std::fprintf(stderr, "%s", WritePng(limited, image, reason) ? "written" : reason.c_str());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), std::strerror(EFBIG));
+  EXPECT_EQ(Entries(folder_), geteuid() == 0 ? 1 : 0) << "nothing left of the picture";
+}
+
+TEST_F(PngFileTest, PixelsReadBackAsWrittenWithEveryIndexWidth) {
+  struct Case {
+    int width, height, colours;
+  } cases[] = {
+      {1, 1, 1},  {13, 3, 2},   {9, 4, 3},     {7, 5, 16},       {640, 350, 16},
+      {5, 7, 17}, {31, 2, 256}, {40, 30, 257}, {640, 480, 1000},
+  };
+  const std::string path = (folder_ / "picture.png").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.colours);
+    const FrameImage image = Picture(c.width, c.height, c.colours);
+    std::string error;
+    ASSERT_TRUE(WritePng(path, image, error)) << error;
+    FrameImage read;
+    ASSERT_TRUE(ReadPng(path, read, error)) << error;
+    EXPECT_EQ(read.width, c.width);
+    EXPECT_EQ(read.height, c.height);
+    EXPECT_EQ(read.argb, image.argb);
+  }
+}
+
+TEST_F(PngFileTest, FourByThreeIsWrittenRowByRowAsFourByThreeMakesIt) {
+  const std::string path = (folder_ / "picture.png").string();
+  for (const FrameImage& frame :
+       {Picture(640, 350, 16), Picture(640, 480, 16), Picture(640, 400, 300)}) {
+    for (const int scale : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << frame.height << " lines at scale " << scale);
+      std::string error;
+      ASSERT_TRUE(WriteFourByThreePng(path, frame, scale, error)) << error;
+      FrameImage read;
+      ASSERT_TRUE(ReadPng(path, read, error)) << error;
+      const FrameImage expected = FourByThree(frame, scale);
+      EXPECT_EQ(read.width, expected.width);
+      EXPECT_EQ(read.height, expected.height);
+      EXPECT_EQ(read.argb, expected.argb);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // steps and real time, and the visual bell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "screen_reading.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/command_loop.h"
 #include "sky/draw_sky.h"
 
@@ -102,28 +104,39 @@ TEST_F(PresentedFramesTest, SingleDrawingShowsDrawingThenTheFinishedPicture) {
   }
 }
 
-// Every step's picture is shown with its own date and "paging "; the last with "ready  ".
+// Every step's picture is shown with its own date and "paging ", also while it is held for the
+// dwell of --step-ms; the last with "ready  ".
 TEST_F(PresentedFramesTest, TenAutomaticStepsShowEveryPictureWithItsDate) {
-  Start(3, 1);
-  Settings.AutomaticSteps = true;
-  Settings.StepMinutes = 10;
-  constexpr int kSteps = 10;
-  size_t first = 0;
-  backend_.Then([&] { first = frames_.size(); });
-  backend_.Type("d").Idle(kSteps - 1).Type("x");  // the tenth poll finds the key
-  RunLoop();
-  ASSERT_EQ(frames_.size(), first + kSteps + 1) << "the picture before the run, then ten";
-  for (int step = 0; step <= kSteps; ++step) {
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    const Frame& frame = frames_[first + step];
-    const int minutes = step * Settings.StepMinutes;
-    EXPECT_EQ(frame.date, DateText(12 + minutes / 60, minutes % 60));
-    EXPECT_EQ(frame.page, step % 2);
-    const bool last = step == kSteps;
-    EXPECT_EQ(frame.status, last ? "ready  " : "paging ");
-    EXPECT_EQ(frame.statusColour, last ? kReady : kPaging);
-    if (step > 0) {
-      EXPECT_TRUE(PictureOf(frame.screen) == PictureAt(12 + minutes / 60, minutes % 60));
+  const struct {
+    int dwellMs, scriptPerStep;  // a held picture's wait takes a script step besides the poll
+  } runs[] = {{0, 1}, {2500, 2}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(testing::Message() << "dwell " << run.dwellMs << " ms");
+    Start(3, 1);
+    StartUp.stepDwellMs = run.dwellMs;
+    Settings.AutomaticSteps = true;
+    Settings.StepMinutes = 10;
+    constexpr int kSteps = 10;
+    size_t first = 0;
+    backend_.Then([&] { first = frames_.size(); });
+    backend_.Type("d").Idle(kSteps * run.scriptPerStep - 1).Type("x");  // the tenth picture's
+    RunLoop();
+    StartUp.stepDwellMs = 0;
+    EXPECT_EQ(frames_.size(), first + kSteps + 1 + (run.dwellMs > 0 ? 1 : 0))
+        << "the picture before the run, then ten (the last once more when its hold ends)";
+    for (size_t i = first; i < frames_.size(); ++i) {
+      const int step = std::min(static_cast<int>(i - first), kSteps);
+      SCOPED_TRACE(testing::Message() << "step " << step);
+      const Frame& frame = frames_[i];
+      const int minutes = step * Settings.StepMinutes;
+      EXPECT_EQ(frame.date, DateText(12 + minutes / 60, minutes % 60));
+      EXPECT_EQ(frame.page, step % 2);
+      const bool last = i + 1 == frames_.size();
+      EXPECT_EQ(frame.status, last ? "ready  " : "paging ");
+      EXPECT_EQ(frame.statusColour, last ? kReady : kPaging);
+      if (step > 0) {
+        EXPECT_TRUE(PictureOf(frame.screen) == PictureAt(12 + minutes / 60, minutes % 60));
+      }
     }
   }
 }
@@ -135,7 +148,7 @@ TEST_F(PresentedFramesTest, RealTimeShowsEachMinuteAtTheMinute) {
   Settings.RealTime = true;
   size_t first = 0;
   backend_.Then([&] { first = frames_.size(); });
-  backend_.Type("d").Idle(6).Type("x");  // per minute: the wait and two polls
+  backend_.Type("d").IdleFor(89431).Type("x");  // 12:00:30.57 to just after 12:02
   RunLoop();
   const struct {
     std::string status;

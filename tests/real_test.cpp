@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -88,6 +89,50 @@ TEST(RealTest, NearestOfFortyBitsOverTheRange) {
       ASSERT_EQ(std::fmod(units, 2.0L), 0) << x;
     }
   }
+}
+
+// A double is stored as its value as long double is, over random bit patterns of every
+// exponent: with the 13 dropped bits random, exactly a half (a tie), just below or above it.
+TEST(RealTest, DoubleIsStoredAsItsLongDoubleValue) {
+  constexpr uint64_t kDroppedMask = (uint64_t{1} << 13) - 1;
+  constexpr uint64_t kHalf = uint64_t{1} << 12;
+  const uint64_t dropped_cases[] = {kHalf, kHalf - 1, kHalf + 1, kDroppedMask, 0};
+  std::mt19937_64 random(53);
+  for (int i = 0; i < 50000; ++i) {
+    uint64_t bits = random();
+    if (i % 2 == 1) bits = (bits & ~kDroppedMask) | dropped_cases[(i / 2) % 5];
+    const double x = std::bit_cast<double>(bits);
+    const double stored = Real(x);
+    const double reference = Real(static_cast<long double>(x));
+    if (std::isnan(x)) {
+      ASSERT_TRUE(std::isnan(stored)) << x;
+      continue;
+    }
+    ASSERT_EQ(std::bit_cast<uint64_t>(stored), std::bit_cast<uint64_t>(reference)) << x;
+  }
+  for (const double x : {std::numeric_limits<double>::denorm_min(), std::ldexp(1.0, -128),
+                         std::ldexp(1.0, -129), std::ldexp(1.0, 127), -0.0, 0.0}) {
+    EXPECT_EQ(static_cast<double>(Real(x)), static_cast<double>(Real(static_cast<long double>(x))))
+        << x;
+  }
+}
+
+TEST(RealTest, NearRoundingBoundaryCountsUnitsOfTheDouble) {
+  const double ulp = std::ldexp(1.0, -52);   // of a double in [1, 2)
+  const double half = std::ldexp(1.0, -40);  // half a unit of a stored real there
+  struct Case {
+    double x;
+    bool near;
+  } cases[] = {
+      {1 + half, true},
+      {1 + half + 2 * ulp, true},
+      {1 + half - 2 * ulp, true},
+      {1 + half + 3 * ulp, false},
+      {1, false},
+      {1 + 2 * half, false},
+      {-(1 + 3 * half), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NearRoundingBoundary(c.x, 2), c.near) << c.x;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Drawing into a PNG file: the picture equals the screen that typing the same settings into
-// the panel gives, at the window's 4:3 proportions; a failed write leaves no file.
+// the panel gives, at the window's 4:3 proportions; a failed write leaves no file, also out of
+// memory.
 #include "shell/render.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "screen/headless.h"
 #include "screen/png_file.h"
@@ -63,5 +66,32 @@ TEST_F(RenderTest, AFailedWriteLeavesNoFile) {
   EXPECT_EQ(RenderPicture({}, written.string(), 1), kExitNormal);
   EXPECT_EQ(Entries(folder_), 1) << "no temporary file stays behind";
 }
+
+// Under AddressSanitizer the shadow memory needs an address space without a bound.
+#if !defined(__SANITIZE_ADDRESS__)
+// Lets the process take room_bytes of address space more than it has now.
+void LimitAddressSpace(rlim_t room_bytes) {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlimit limit{
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room_bytes,
+      RLIM_INFINITY};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+TEST_F(RenderTest, OutOfMemoryIsAWriteErrorAndLeavesNothing) {
+  constexpr rlim_t kRoomBytes = 1 << 20;  // less than the drawing and its frame take
+  const std::string path = (folder_ / "sky.png").string();
+  // A fresh process, so that no heap freed by earlier tests makes room within the limit.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        LimitAddressSpace(kRoomBytes);
+        std::exit(RenderPicture({}, path, 8));
+      },
+      ::testing::ExitedWithCode(kExitCannotWrite), "could not write .*: Cannot allocate memory");
+  EXPECT_EQ(Entries(folder_), 0);
+}
+#endif
 
 }  // namespace

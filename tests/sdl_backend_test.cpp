@@ -1,5 +1,6 @@
-// The picture key of the window backend: F12 and PrintScreen save what the window shows into
-// the picture folder, report it in the title for two seconds and never reach the program.
+// The window backend: the picture key (F12 and PrintScreen save what the window shows into the
+// picture folder, report it in the title for two seconds and never reach the program), and the
+// mouse, whose presses reach the program at the pixel of the frame under them.
 #include "screen/sdl_backend.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "screen/crt.h"
 #include "screen/png_file.h"
+#include "screen/sdl_pointer.h"
 #include "screen/video.h"
 #include "screen_reading.h"
 #include "temp_folder.h"
@@ -81,6 +83,68 @@ TEST_F(PictureKeyTest, ReportsAFailureInTheTitle) {
   EXPECT_EQ(std::string(SDL_GetWindowTitle(Window())).rfind("could not save: ", 0), 0u)
       << SDL_GetWindowTitle(Window());
   EXPECT_TRUE(KeyBufferEmpty());
+}
+
+// Window pixels to frame pixels through the 4:3 picture rectangle, bars excluded.
+TEST(FramePressTest, MapsThroughThePictureRectangle) {
+  struct Case {
+    int x, y, outW, outH, frameW, frameH;
+    bool inside;
+    int16_t frameX, frameY;
+  } cases[] = {
+      {0, 0, 1280, 960, 640, 480, true, 0, 0},
+      {1279, 959, 1280, 960, 640, 480, true, 639, 479},
+      {641, 481, 1280, 960, 640, 350, true, 320, 175},  // EGA rows are taller
+      {240, 0, 1920, 1080, 640, 480, true, 0, 0},       // bars left and right
+      {239, 500, 1920, 1080, 640, 480, false, 0, 0},    // on the left bar
+      {1680, 500, 1920, 1080, 640, 480, false, 0, 0},   // just past the picture
+      {400, 99, 800, 800, 640, 480, false, 0, 0},       // on the bar above
+      {400, 100, 800, 800, 640, 480, true, 320, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " in " << c.outW << "x" << c.outH);
+    const auto press = FramePressAt(c.x, c.y, {c.outW, c.outH}, {c.frameW, c.frameH}, 2, false);
+    ASSERT_EQ(press.has_value(), c.inside);
+    if (!c.inside) continue;
+    EXPECT_EQ(press->x, c.frameX);
+    EXPECT_EQ(press->y, c.frameY);
+    EXPECT_EQ(press->clicks, 2);
+  }
+}
+
+PointerPress LastPress{};
+PointerKeys RecordPress(const PointerPress& press) {
+  LastPress = press;
+  return {"p"};
+}
+
+// The same window, for its mouse.
+class WindowPointerTest : public PictureKeyTest {};
+
+TEST_F(WindowPointerTest, LeftButtonPressesReachTheProgram) {
+  SetPointerTranslator(RecordPress);
+  window_.Present();  // a press is placed on the frame shown
+  int window_w = 0;
+  int window_h = 0;
+  SDL_GetWindowSize(Window(), &window_w, &window_h);
+  for (const uint8_t button : {uint8_t{SDL_BUTTON_RIGHT}, uint8_t{SDL_BUTTON_LEFT}}) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(Window());
+    event.button.button = button;
+    event.button.clicks = 1;
+    event.button.x = window_w - 1;
+    event.button.y = window_h - 1;
+    SDL_PushEvent(&event);
+    window_.PollInput();
+  }
+  ASSERT_FALSE(KeyBufferEmpty()) << "the left press is the program's";
+  EXPECT_EQ(PopKeyByte(), 'p');
+  EXPECT_TRUE(KeyBufferEmpty()) << "the right button is not";
+  EXPECT_EQ(LastPress.clicks, 1);
+  EXPECT_GT(LastPress.x, 0);
+  EXPECT_GT(LastPress.y, 0);
+  SetPointerTranslator(nullptr);
 }
 
 }  // namespace

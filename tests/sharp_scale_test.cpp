@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -36,8 +37,7 @@ TEST(SharpScaleTest, TapsAreCrispExceptWhereTwoSourcePixelsMeet) {
 
 TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
-  const std::vector<uint8_t> indices = {0, 15, 15, 0};  // 2 x 2
-  IndexedPicture source{indices.data(), 2, 2, {}};
+  IndexedFrame source{2, 2, {0, 15, 15, 0}, {}};
   source.colours.fill(black);
   source.colours[15] = white;
   std::vector<uint32_t> doubled(16);
@@ -58,28 +58,65 @@ TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
 
 // Three pixels to four, across and down: the enlargement by two puts the middle destination
 // pixels three quarters and one quarter of the way between two source pixels, and each channel
-// mixes by that share (in 256ths, rounded down).
+// mixes by that share (in 256ths, rounded down). Across, the three repeat sixteen times, so that
+// the vector path mixes them too; both paths give these values.
 TEST(SharpScaleTest, BlendsMixEachChannelByTheDestinationPixelsShare) {
-  const std::vector<uint8_t> indices = {1, 2, 0};
-  IndexedPicture source{indices.data(), 0, 0, {}};
-  source.colours[0] = 0xFF000000u;
-  source.colours[1] = 0xFF102030u;
-  source.colours[2] = 0xFFF0D0B0u;
-  const std::vector<uint32_t> expected = {
+  const std::vector<uint32_t> four = {
       0xFF102030u,  // the first source pixel
       0xFFB8A490u,  // 1/4 of it and 3/4 of the second: 0x10 * 64 / 256 + 0xF0 * 192 / 256 ...
       0xFFB49C84u,  // 3/4 of the second and 1/4 of the third (black)
       0xFF000000u,  // the third
   };
   struct Case {
+    int repeats, sourceW, sourceH, destW, destH;
+  } cases[] = {{16, 48, 1, 64, 1}, {1, 1, 3, 1, 4}};
+  for (const ScalerPath path : {ScalerPath::kFastest, ScalerPath::kPortable}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.sourceW << " x " << c.sourceH);
+      IndexedFrame source{c.sourceW, c.sourceH, {}, {}};
+      std::vector<uint32_t> expected;
+      for (int i = 0; i < c.repeats; ++i) {
+        source.indices.insert(source.indices.end(), {1, 2, 0});
+        expected.insert(expected.end(), four.begin(), four.end());
+      }
+      source.colours[0] = 0xFF000000u;
+      source.colours[1] = 0xFF102030u;
+      source.colours[2] = 0xFFF0D0B0u;
+      std::vector<uint32_t> scaled(expected.size());
+      SharpScaler(path).Scale(source, scaled.data(), c.destW, c.destH, c.destW);
+      EXPECT_EQ(scaled, expected);
+    }
+  }
+}
+
+// The vector path gives the portable path's pixels, at whole and broken factors, up and down,
+// with indices beyond the palette and colours of any alpha, and leaves the pitch's gap alone.
+TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {
+  struct Case {
     int sourceW, sourceH, destW, destH;
-  } cases[] = {{3, 1, 4, 1}, {1, 3, 1, 4}};
+  } cases[] = {{640, 350, 1280, 960}, {640, 480, 1280, 960},  {640, 350, 1000, 750},
+               {640, 480, 300, 225},  {640, 480, 1920, 1440}, {640, 350, 1366, 1025},
+               {7, 5, 50, 33},        {17, 3, 40, 9},         {33, 20, 33, 20}};
+  std::mt19937 random(26);
+  SharpScaler fastest;
+  SharpScaler portable(ScalerPath::kPortable);
   for (const Case& c : cases) {
-    source.width = c.sourceW;
-    source.height = c.sourceH;
-    std::vector<uint32_t> scaled(4);
-    SharpScaler().Scale(source, scaled.data(), c.destW, c.destH, c.destW);
-    EXPECT_EQ(scaled, expected) << c.sourceW << " x " << c.sourceH;
+    SCOPED_TRACE(testing::Message()
+                 << c.sourceW << "x" << c.sourceH << " to " << c.destW << "x" << c.destH);
+    for (int picture = 0; picture < 2; ++picture) {  // the scalers keep rows between pictures
+      IndexedFrame source{c.sourceW,
+                          c.sourceH,
+                          std::vector<uint8_t>(static_cast<size_t>(c.sourceW) * c.sourceH),
+                          {}};
+      for (uint8_t& index : source.indices) index = static_cast<uint8_t>(random());
+      for (uint32_t& colour : source.colours) colour = static_cast<uint32_t>(random());
+      const int pitch = c.destW + 3;
+      std::vector<uint32_t> expected(static_cast<size_t>(pitch) * c.destH, 0x12345678u);
+      std::vector<uint32_t> actual = expected;
+      portable.Scale(source, expected.data(), c.destW, c.destH, pitch);
+      fastest.Scale(source, actual.data(), c.destW, c.destH, pitch);
+      ASSERT_EQ(actual, expected);
+    }
   }
 }
 

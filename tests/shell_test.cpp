@@ -1,12 +1,15 @@
-// The program shell: picture geometry, key codes, the sky cursor, the panel hiding, and a run
-// of the whole program from the title screen to its exit code.
+// The program shell: picture geometry, key codes, the sky cursor, the panel hiding, a run of the
+// whole program from the title screen to its exit code, and the screen's text.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astro/sun_planets.h"
 #include "graphics_fixture.h"
 #include "info/text_library.h"
+#include "screen/backend.h"
 #include "screen/crt.h"
 #include "screen/modes.h"
 #include "screen/scan_codes.h"
@@ -17,6 +20,7 @@
 #include "shell/exit_codes.h"
 #include "shell/key_reader.h"
 #include "shell/program.h"
+#include "shell/screen_text.h"
 #include "shell/sky_cursor.h"
 #include "shell/text_screens.h"
 #include "sky/camera.h"
@@ -388,6 +392,186 @@ TEST(ProgramTest, TypedSettingsAreDrawn) {
   });
   backend.Extended(kScanEnd).Type("xy");
   EXPECT_EQ(RunProgram(), kExitNormal);
+}
+
+// What the screen says as text, from the title to the constellation's information and back.
+TEST(ScreenTextTest, FollowsTheScreens) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 12, 1, 22, 0);
+  SetBackend(&backend);
+  std::vector<std::string> said;
+  const auto say = [&] { said.push_back(ScreenText()); };
+  backend.Then(say).Type("2").Then(say).Type(" ").Then(say).Type("D").Then(say);
+  backend.Type("\t").Then(say).Type("F").Then(say).Type("G").Then(say).Type("H").Then(say);
+  backend.Type("\x1b").Then(say).Extended(kScanEnd).Type(" ").Then(say).Type(" ");
+  RunProgram();
+  ASSERT_EQ(said.size(), 10u);
+  EXPECT_NE(said[0].find("1      for EGA-driver"), std::string::npos) << said[0];
+  EXPECT_NE(said[1].find("You can adjust:\nLatitude of the place on earth"), std::string::npos)
+      << "lines without their blanks: " << said[1];
+  EXPECT_EQ(said[2], "latitude: 52");
+  EXPECT_EQ(said[3], "ready\nlatitude: 52");
+  EXPECT_EQ(said[4], "ready\ndate, day: 01");
+  EXPECT_EQ(said[5], "ready\ndate, day: 01") << "a highlight writes no text";
+  EXPECT_EQ(said[6].find('\n'), std::string::npos) << "the name alone: " << said[6];
+  EXPECT_EQ(said[7].rfind(said[6] + "\n", 0), 0u) << "the name, then its text: " << said[7];
+  EXPECT_GT(std::count(said[7].begin(), said[7].end(), '\n'), 3);
+  EXPECT_EQ(said[8], "ready\nlatitude: 52") << "the text is gone with the picture put back";
+  EXPECT_NE(said[9].find("Press any key to exit."), std::string::npos) << said[9];
+}
+
+// Pointer presses: each case runs the whole program twice, once with the presses and once with
+// the keys they stand for, and the screens and the loop's state must agree at the check.
+struct Observed {
+  std::vector<uint8_t> screen;  // the visible page, or the console's characters
+  int16_t cursorX, cursorY, keyCode;
+  uint8_t currentField;
+  bool crossShown;
+  KeyWait waitingFor;
+  int bells;
+};
+
+void ExpectSame(const Observed& pressed, const Observed& typed) {
+  EXPECT_FALSE(pressed.screen.empty());
+  EXPECT_TRUE(pressed.screen == typed.screen) << "the screens differ";
+  EXPECT_EQ(pressed.cursorX, typed.cursorX);
+  EXPECT_EQ(pressed.cursorY, typed.cursorY);
+  EXPECT_EQ(pressed.keyCode, typed.keyCode);
+  EXPECT_EQ(pressed.currentField, typed.currentField);
+  EXPECT_EQ(pressed.crossShown, typed.crossShown);
+  EXPECT_EQ(pressed.waitingFor, typed.waitingFor);
+  EXPECT_EQ(pressed.bells, typed.bells);
+}
+
+Observed Observe(int bells) {
+  Observed seen{{}, CursorX, CursorY, KeyCode, CurrentField, CursorCrossShown, WaitingFor, bells};
+  if (Video.graphics) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+      for (int x = 0; x < ScreenWidth; ++x) seen.screen.push_back(VisiblePixel(x, y));
+    }
+  } else {
+    for (int row = 1; row <= 25; ++row) {
+      for (const char c : ConsoleRow(row)) seen.screen.push_back(static_cast<uint8_t>(c));
+    }
+  }
+  return seen;
+}
+
+// count presses of an extended key as the key buffer holds them.
+std::string Extended(uint8_t scan_code, int count = 1) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += std::string{'\0', static_cast<char>(scan_code)};
+  return keys;
+}
+
+// Runs the program with the keys before, then the presses or the keys in their place, and
+// observes it at the next key wait; End and two keys finish the run.
+Observed RunWithInput(const std::string& before, const std::vector<PointerPress>& presses,
+                      const std::string& keys) {
+  HeadlessBackend backend;
+  backend.SetClock(2025, 6, 21, 23, 5);
+  SetBackend(&backend);
+  backend.Type(before);
+  for (const PointerPress& press : presses) backend.Press(press);
+  backend.Type(keys);
+  Observed seen{};
+  backend.Then([&seen, &backend] { seen = Observe(backend.bellCount); });
+  backend.Type(Extended(kScanEnd) + Extended(kScanIns) + Extended(kScanEnd) + "xyz");
+  RunProgram();
+  return seen;
+}
+
+// Cell (column, row) of the graphics screen as a press, a pixel inside it.
+PointerPress OnCell(int column, int row, int16_t screen_height, int16_t cell_height) {
+  return {static_cast<int16_t>((column - 1) * 8 + 3),
+          static_cast<int16_t>(screen_height - cell_height * (26 - row) + 3), 1, false};
+}
+
+TEST(PointerTest, PressesActAsTheirKeys) {
+  const std::string vga_drawn = "2 D";  // 640 x 480, 12 fields; latitude edited, cross hidden
+  const std::string ega_drawn = "1 D";  // 640 x 350, 19 fields
+  const std::string right = Extended(kScanRight);
+  const PointerPress at_centre{320, 211, 1, false};  // the hidden cross after a drawing (VGA)
+  const PointerPress one_right{327, 211, 1, false};  // the cross after one step right
+  const auto vga_cell = [](int column, int row) { return OnCell(column, row, 480, 19); };
+  const auto ega_cell = [](int column, int row) { return OnCell(column, row, 350, 14); };
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<PointerPress> presses;
+    std::string keys;
+  } cases[] = {
+      {"title: any key", "", {{5, 5, 1, false}}, "\r"},
+      {"help: any key", "2", {{5, 5, 1, false}}, "\r"},
+      {"picture: arrows to the nearest grid position",
+       vga_drawn,
+       {{400, 100, 1, false}},
+       Extended(kScanRight, 11) + Extended(kScanUp, 16)},
+      {"picture corner: as far as the arrows go",
+       vga_drawn,
+       {{0, 0, 1, false}},
+       Extended(kScanLeft, 45) + Extended(kScanUp, 29)},
+      {"EGA picture: its own steps",
+       ega_drawn,
+       {{100, 300, 1, false}},
+       Extended(kScanLeft, 31) + Extended(kScanDown, 29)},
+      {"on the hidden cross: aside and back", vga_drawn, {at_centre}, Extended(kScanLeft) + right},
+      {"on the drawn cross: highlight", vga_drawn + right, {one_right}, "F"},
+      {"a finger beside the cross: highlight", vga_drawn + right, {{333, 218, 1, true}}, "F"},
+      {"a mouse beside the cross: one step",
+       vga_drawn + right,
+       {{333, 218, 1, false}},
+       right + Extended(kScanDown)},
+      {"double press away: walk, then highlight",
+       vga_drawn,
+       {{400, 100, 2, false}},
+       Extended(kScanRight, 11) + Extended(kScanUp, 16) + "F"},
+      {"a number that does not read: one bell, no walk",
+       vga_drawn + "5-",
+       {{400, 100, 1, false}},
+       right},
+      {"a Y/N field: the walk leaves it",
+       vga_drawn + std::string(9, '\t'),
+       {{400, 100, 1, false}},
+       Extended(kScanRight, 11) + Extended(kScanUp, 16)},
+      {"double press on the cross: one highlight",
+       vga_drawn + right,
+       {one_right, {one_right.x, one_right.y, 2, false}},
+       "F"},
+      {"highlighted: name", vga_drawn + right + "F", {{5, 5, 1, false}}, "G"},
+      {"name shown: info", vga_drawn + right + "FG", {{5, 5, 1, false}}, "H"},
+      {"info shown: leave", vga_drawn + right + "FGH", {{5, 5, 1, false}}, "\x1b"},
+      {"after the mode the hidden cross shows again",
+       vga_drawn + right + "F\x1b",
+       {one_right},
+       Extended(kScanLeft) + right},
+      {"panel field: the shorter way", vga_drawn, {vga_cell(35, 24)}, Extended(kScanShiftTab, 4)},
+      {"field label: its field", vga_drawn, {vga_cell(21, 23)}, "\t"},
+      {"Y/N field while a Y/N field is edited",
+       vga_drawn + std::string(9, '\t'),
+       {vga_cell(72, 24)},
+       "\t\t"},
+      {"outside the editor: the loop's own field",
+       vga_drawn + right,
+       {vga_cell(12, 23)},
+       "\t" + Extended(kScanShiftTab)},
+      {"outside the editor: the next field", vga_drawn + right, {vga_cell(28, 23)}, "\t"},
+      {"the status cells: no field", vga_drawn, {vga_cell(77, 23)}, ""},
+      {"the key help row: no field", vga_drawn, {vga_cell(5, 25)}, ""},
+      {"EGA step field: Shift-Tab round", ega_drawn, {ega_cell(80, 25)}, Extended(kScanShiftTab)},
+      {"panel hidden: restore",
+       vga_drawn + Extended(kScanDel),
+       {{5, 5, 1, false}},
+       Extended(kScanIns)},
+      {"automatic steps: any key stops",
+       "1 " + std::string(12, '\t') + "Y" + "\t\t\t\t\t\t1D",
+       {{5, 5, 1, false}},
+       "\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSame(RunWithInput(c.before, c.presses, ""), RunWithInput(c.before, {}, c.keys));
+  }
 }
 
 }  // namespace

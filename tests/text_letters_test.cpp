@@ -1,5 +1,6 @@
 // The Greek letters that a constellation's text names must stand on that constellation's
-// catalogue stars, so that the info display can show them beside the stars.
+// catalogue stars, so that the info display can show them beside the stars; and each label
+// beyond alpha..epsilon must stand on a star that its constellation's text names.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -46,6 +47,22 @@ constexpr std::array<AbsentLetter, 5> kAbsentLetters = {{
     {57, 225},
     {85, 224},  // Vela: the parts of Argo share one set of letters
     {85, 225},
+}};
+
+// The labels beyond alpha..epsilon and how a text writes the star they stand on.
+struct NamedLabel {
+  uint8_t label;
+  const char* spelling;  // code page 437
+};
+
+constexpr std::array<NamedLabel, 7> kNamedLabels = {{
+    {233, "\xE9"},     // theta
+    {229, "\xE5"},     // sigma
+    {49, "\xE3\x31"},  // pi1
+    {50, "\xE3\x32"},  // pi2
+    {111, "(omicron)"},
+    {122, "(zeta)"},
+    {107, "(kappa)"},
 }};
 
 const TextLetter* TextLetterOf(uint8_t glyph) {
@@ -119,6 +136,30 @@ TEST_F(TextLettersTest, EveryLetterATextNamesStandsOnAStarOfItsConstellation) {
             << (label && *label < 128 ? std::string(1, static_cast<char>(*label)) : "")
             << ", named in line " << line << ": " << Readable(text);
       }
+    }
+  }
+}
+
+// Returns whether a line of the constellation's text contains spelling.
+bool TextNames(int constellation, std::string_view spelling) {
+  int16_t first = 0;
+  int16_t last = 0;
+  FindInfoLines(static_cast<int16_t>(constellation), first, last);
+  for (int16_t line = first; line <= last && line > 0; ++line) {
+    if (InfoLineDisplayText(line).find(spelling) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(TextLettersTest, EveryOtherLabelIsNamedByTheTextOfItsConstellation) {
+  for (int index = 1; index <= StarCount; ++index) {
+    const StarRecord& star = StarCatalogue[index];
+    if (star.constellation == kArgoConstellation) continue;
+    for (const NamedLabel& named : kNamedLabels) {
+      if (star.letter != named.label) continue;
+      EXPECT_TRUE(TextNames(star.constellation, named.spelling))
+          << "index " << index << ": the text of constellation " << int{star.constellation}
+          << " does not name the star labelled " << Readable(named.spelling);
     }
   }
 }

@@ -1,5 +1,6 @@
 // Writes the screens of the native program, run on the headless backend, at the snaps of the
 // browser test's sessions: web_screens <cases.txt> <folder> gives <folder>/<case>-<snap>.ppm.
+// A session's "options" start the program with those command-line options.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "screen/frame_image.h"
 #include "screen/headless.h"
 #include "screen/web_keys.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
 namespace {
@@ -72,7 +74,8 @@ void WriteScreen(const std::filesystem::path& path) {
   std::filesystem::rename(part, path);
 }
 
-bool Script(HeadlessBackend& backend, const Session& session, const std::filesystem::path& folder) {
+bool Script(HeadlessBackend& backend, const Session& session, const std::filesystem::path& folder,
+            std::vector<std::string>& options) {
   for (const std::string& line : session.lines) {
     std::istringstream words(line);
     std::string verb;
@@ -81,12 +84,20 @@ bool Script(HeadlessBackend& backend, const Session& session, const std::filesys
     while (words >> word) {
       if (verb == "keys" && !TypeKey(backend, word)) return false;
       if (verb == "text") backend.Type(word);
+      if (verb == "options") options.push_back(word);
       if (verb == "snap") {
         const std::filesystem::path path = folder / (session.name + "-" + word + ".ppm");
         backend.Then([path] { WriteScreen(path); });
       }
     }
     if (verb == "steps") backend.Idle(kStepsPolls);
+    if (verb == "tap") {
+      int16_t x = 0;
+      int16_t y = 0;
+      std::istringstream place(line.substr(verb.size()));
+      place >> x >> y;
+      backend.Press({x, y, 1, true});
+    }
   }
   return true;
 }
@@ -103,8 +114,14 @@ int main(int argc, char* argv[]) {
   for (const Session& session : ReadSessions(argv[1])) {
     HeadlessBackend backend;
     SetBackend(&backend);
-    if (!Script(backend, session, folder)) return 1;
-    RunProgram();
+    std::vector<std::string> options;
+    if (!Script(backend, session, folder, options)) return 1;
+    const CommandLine line = ParseCommandLine(options);
+    if (line.action != CommandLine::kRun) {
+      std::cerr << session.name << ": " << line.error << "\n";
+      return 1;
+    }
+    RunProgram(line.start);
   }
   return 0;
 }

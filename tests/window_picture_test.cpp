@@ -2,6 +2,8 @@
 #include "screen/window_picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr unsigned kPatienceSeconds = 10;
 
 // The test's folder is the home folder.
 class PictureFolderTest : public TempFolderTest {
@@ -49,6 +53,24 @@ TEST_F(PictureFolderTest, FirstFolderThatExists) {
   EXPECT_EQ(PictureFolder(), (home_ / "shots").string()) << "a missing folder is passed over";
   setenv("XDG_PICTURES_DIR", "env", 1);
   EXPECT_EQ(PictureFolder(), (home_ / "shots").string()) << "a relative path is passed over";
+}
+
+// Only a regular file is read: a FIFO there (which would wait for a writer) or a folder is
+// passed over.
+TEST_F(PictureFolderTest, UserDirsThatIsNoRegularFileIsPassedOver) {
+  const fs::path pictures = Folder("Pictures");
+  const fs::path user_dirs = home_ / ".config" / "user-dirs.dirs";
+  ASSERT_EQ(mkfifo(user_dirs.c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        alarm(kPatienceSeconds);  // ends a child that waits
+        std::fputs(PictureFolder().c_str(), stderr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), pictures.string());
+  fs::remove(user_dirs);
+  fs::create_directories(user_dirs);
+  EXPECT_EQ(PictureFolder(), pictures.string());
 }
 
 TEST_F(PictureFolderTest, NameFromTheLocalTimeKeepsEarlierPictures) {

@@ -70,6 +70,7 @@ bare_ms=$(first_frame_ms "$tools/bare_window")
 soft_ms=$(first_frame_ms "$binary")
 gl_ms=$(first_frame_ms SDL_RENDER_DRIVER=opengl "$binary")
 bare_kb=$( ("$tools/bare_window" & p=$!; sleep 1.5; awk '/VmHWM/ {print $2}' "/proc/$p/status"; kill $p) )
+read -r bare_ps bare_ms_pic <<<"$("$tools/bare_loop" "$steps_seconds")"
 read -r soft_kb soft_ih soft_ip soft_ir soft_ps soft_cpu soft_ms_pic soft_off <<<"$(session)"
 read -r gl_kb gl_ih gl_ip gl_ir gl_ps gl_cpu gl_ms_pic gl_off <<<"$(session SDL_RENDER_DRIVER=opengl)"
 
@@ -88,7 +89,37 @@ printf '%-44s %12s %12s\n' "idle ${idle_seconds} s in real time, CPU ticks" "$so
 printf '%-44s %12s %12s\n' "automatic steps, pictures per second" "$soft_ps" "$gl_ps"
 printf '%-44s %12s %12s\n' "automatic steps, CPU % of one core" "$soft_cpu" "$gl_cpu"
 printf '%-44s %12s %12s\n' "automatic steps, CPU ms per picture" "$soft_ms_pic" "$gl_ms_pic"
+printf '%-44s %12s %12s\n' "  bare SDL loop at the same size: pictures/s" "$bare_ps" "$bare_ps"
+printf '%-44s %12s %12s\n' "  bare SDL loop: CPU ms per picture" "$bare_ms_pic" "$bare_ms_pic"
 printf '%-44s %12s %12s\n' "real time: new minute shown after, ms" "$soft_off" "$gl_off"
+
+# --render at scale 1 and 8: the median time and the peak memory of five runs each.
+render() {
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e %M" "$binary" --render "$tools/render.png" --scale "$1" \
+      --date 1/1/2000 --time 22:00 2>&1 >/dev/null | tail -n 1
+  done | sort -n | awk '{t[NR] = $1; m[NR] = $2} END {i = int((NR + 1) / 2); print t[i] * 1000, m[i]}'
+}
+read -r render1_ms render1_kb <<<"$(render 1)"
+read -r render8_ms render8_kb <<<"$(render 8)"
+render8_bytes=$(stat -c %s "$tools/render.png")
+printf '%-44s %12s\n' "--render --scale 1: ms, MB" "$render1_ms, $(mb "$render1_kb")"
+printf '%-44s %12s\n' "--render --scale 8: ms, MB" "$render8_ms, $(mb "$render8_kb")"
+printf '%-44s %12s\n' "  its file, bytes" "$render8_bytes"
+
+goal() {  # name, value, unit, "most" or "least", limit
+  awk -v n="$1" -v v="$2" -v u="$3" -v s="$4" -v l="$5" 'BEGIN {
+    met = s == "most" ? v <= l : v >= l
+    printf "  %s: %s %s (at %s %s) %s\n", n, v, u, s, l, (met ? "met" : "NOT MET")
+  }'
+}
+echo "goals (software renderer):"
+goal "automatic steps, pictures per second" "$soft_ps" "" least 59.5
+goal "automatic steps, CPU ms per picture" "$soft_ms_pic" "ms" most 1.1
+goal "peak memory at the panel, times the bare window's" "$(ratio "$soft_kb" "$bare_kb")" "x" \
+  most 1.3
+goal "--render --scale 8, time" "$render8_ms" "ms" most 100
+goal "--render --scale 8, peak memory" "$(mb "$render8_kb")" "MB" most 20
 if [ -s "$tools/stderr" ]; then
   echo "standard error of the program:"
   sort "$tools/stderr" | uniq -c

@@ -1,5 +1,6 @@
 // Preloaded into the program by the window benchmark: counts the frames it presents through
-// SDL_RenderPresent, and notes the wall-clock time of the last one, in the file named by
+// SDL_UpdateWindowSurface (the software renderer's window surface) or SDL_RenderPresent (other
+// renderers), and notes the wall-clock time of the last one, in the file named by
 // ZV_PRESENT_COUNT (two 64-bit numbers: count, nanoseconds since the epoch).
 #include <SDL.h>
 #include <dlfcn.h>
@@ -29,16 +30,28 @@ uint64_t* Counter() {
   return counter;
 }
 
-}  // namespace
-
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  using Present = void (*)(SDL_Renderer*);
-  static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  real(renderer);
+void CountPresent() {
   uint64_t* counter = Counter();
   if (counter == nullptr) return;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   counter[0] += 1;
   counter[1] = static_cast<uint64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  using Present = void (*)(SDL_Renderer*);
+  static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  real(renderer);
+  CountPresent();
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+  using Update = int (*)(SDL_Window*);
+  static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"));
+  const int result = real(window);
+  CountPresent();
+  return result;
 }

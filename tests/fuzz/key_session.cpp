@@ -24,6 +24,11 @@ constexpr uint8_t kRawExtendedByte = '|';  // the next byte as a scan code
 constexpr uint8_t kLeapSecondByte = '^';
 constexpr uint8_t kClockBackByte = '<';
 constexpr int kMaxIdleWaits = 16;
+// A pointer press; the next two bytes give its place across and down the widest screen (the
+// top bit of the second a double press), the low bit of the first a finger.
+constexpr uint8_t kPressByte = '*';
+constexpr int kWidestScreen = 720;
+constexpr int kTallestScreen = 480;
 
 // Every other byte picks from this list, which repeats what a person types most.
 struct Choice {
@@ -77,6 +82,12 @@ void ScriptBytes(SessionBackend& backend, const uint8_t* data, size_t size) {
       AddKey(backend, false, data[++i]);
     } else if (byte == kRawExtendedByte && has_argument) {
       AddKey(backend, true, data[++i]);
+    } else if (byte == kPressByte && i + 2 < size) {
+      const uint8_t across = data[++i];
+      const uint8_t down = data[++i];
+      backend.Press({static_cast<int16_t>(across * kWidestScreen / 256),
+                     static_cast<int16_t>((down & 0x7F) * kTallestScreen / 128),
+                     static_cast<uint8_t>(1 + (down >> 7)), (across & 1) != 0});
     } else if (byte == kLeapSecondByte) {
       backend.Then([&backend] { backend.ReadLeapSecondNext(); });
     } else if (byte == kClockBackByte) {

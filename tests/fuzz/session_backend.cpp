@@ -19,8 +19,6 @@ constexpr int kLeapHundredths = 50;
 // as hung: far more than any drawing, animation step or display needs.
 constexpr int kMaxPresentsWithoutInput = 64;
 constexpr int kMaxEmptyPolls = 2000;
-constexpr int kFirstPanelRow = 23;
-constexpr int kLastPanelRow = 25;
 constexpr char kNoCharacter = '?';  // what CellChar reads from pixels that form no glyph
 
 bool ScreenGeometryIntact() {
@@ -29,7 +27,7 @@ bool ScreenGeometryIntact() {
   for (const std::vector<uint8_t>& page : Video.pages) {
     if (page.size() != pixels) return false;
   }
-  const ClipRect& c = Video.clip;
+  const ScreenArea& c = Video.clip;
   return 0 <= c.left && c.left <= c.right && c.right < Video.mode.width && 0 <= c.top &&
          c.top <= c.bottom && c.bottom < Video.mode.height;
 }
@@ -64,7 +62,7 @@ bool SameNumberAround(const std::string& shown, const std::string& held, int ind
 bool PanelShowsRowStrings() {
   if (!Video.graphics || ScreenHeight == 0) return true;
   const std::string* rows[] = {&PanelRow23, &PanelRow24, &PanelRow25};
-  for (int row = kFirstPanelRow; row <= kLastPanelRow; ++row) {
+  for (int row = kFirstPanelRow; row <= kCellRows; ++row) {
     const std::string shown = CellText(row, 1, kTextColumns);
     const std::string held = RowCells(*rows[row - kFirstPanelRow]);
     for (int column = 1; column <= kTextColumns; ++column) {

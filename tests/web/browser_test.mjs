@@ -1,18 +1,23 @@
-// The web build in a real browser: types the sessions of cases.txt into the page in headless
-// chromium and compares the canvas at every snap with the screen of the native program for the
-// same keys; then checks the screen's place in the page, that the program's keys are kept from
-// the browser, that the bell sounds, that the ended page starts the program again and that a
-// refused module is reported.
-// Usage: node browser_test.mjs <build-web> <web_screens> <cases.txt> <work folder>
-import {execFileSync} from 'node:child_process';
+// The web build in a real browser: types (and taps) the sessions of cases.txt into the page in
+// headless chromium and compares the frame at every snap with the screen of the native program
+// for the same input and options; taps the touch tour on a phone and a tablet; then checks the screen's
+// place in the page and the evenness of its pixels, the link round trip and the errors of a bad
+// link, that the program's keys are kept from the browser, that the bell sounds, that the ended
+// page starts the program again, offline too, that a hidden page holds the automatic steps, and
+// that a refused module is reported.
+// Usage: node browser_test.mjs <site> <web_screens> <cases.txt> <work folder> <zodivoro>
+import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, press, readCanvas, readSessions, servePage, typeLine, waitForKeyWait} from './page.mjs';
+import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
-const [webFolder, webScreens, casesFile, work] = process.argv.slice(2);
+const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
+const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kTablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const kTouchSession = 'touch_tour';
 const nativeFolder = path.join(work, 'native');
 
 function readPpm(file) {
@@ -46,23 +51,23 @@ function differences(native, page) {
   return found;
 }
 
-async function compareSnap(page, session, snap) {
+async function compareSnap(page, session, snap, label = '') {
   await waitForKeyWait(page);
   const name = `${session}-${snap}`;
   const canvas = await readCanvas(page);
   const found = differences(readPpm(path.join(nativeFolder, `${name}.ppm`)), canvas);
   if (found.length === 0) return true;
-  writePpm(path.join(work, `${name}.page.ppm`), canvas);
-  const list = path.join(work, `${name}.differences.txt`);
+  writePpm(path.join(work, `${name}${label}.page.ppm`), canvas);
+  const list = path.join(work, `${name}${label}.differences.txt`);
   fs.writeFileSync(list, `x y native page\n${found.join('\n')}\n`);
   console.log(`${name}: ${found.length} pixels differ (all in ${list})`);
   for (const line of found.slice(0, kListedDifferences)) console.log(`  ${line}`);
   return false;
 }
 
-async function openPage(browser, url, errors) {
+async function openPage(browser, url, errors, viewport = {width: 1024, height: 800}) {
   const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 800});
+  await page.setViewport(viewport);
   page.on(
       'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -72,7 +77,9 @@ async function openPage(browser, url, errors) {
 }
 
 async function runSession(browser, url, session, errors) {
-  const page = await openPage(browser, url, errors);
+  const taps = session.lines.some((line) => line.verb === 'tap');
+  const viewport = {width: 1024, height: 800, hasTouch: taps};
+  const page = await openPage(browser, url + optionsQuery(session), errors, viewport);
   let same = true;
   for (const line of session.lines) {
     if (line.verb === 'snap')
@@ -98,17 +105,19 @@ async function keysKeptFromBrowser(browser, url, errors) {
   const seen = await page.evaluate(() => window.seenKeys);
   await page.close();
   const free = seen.filter(([key, prevented]) => !prevented && key !== 'Shift').map(([k]) => k);
-  if (free.join(' ') === 'F11') return true;
-  console.log(`keys left to the browser: ${free.join(' ')} (expected F11 alone)`);
+  if (free.join(' ') === 'F5 F11') return true;
+  console.log(`keys left to the browser: ${free.join(' ')} (expected F5 F11)`);
   return false;
 }
 
-// The screen fills the page at 4:3 in wide and in tall pages, centred, with crisp pixels.
+// The screen fills the page at 4:3 in wide and in tall pages (all but the line of tools under
+// it), centred, with crisp pixels.
 async function screenLetterboxed(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   let ok = true;
   for (const [width, height] of [[1000, 500], [500, 900]]) {
     await page.setViewport({width, height});
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     const box = await page.$eval('#screen', (canvas) => {
       const {left, top, width, height} = canvas.getBoundingClientRect();
       return {left, top, width, height, rendering: getComputedStyle(canvas).imageRendering};
@@ -116,7 +125,8 @@ async function screenLetterboxed(browser, url, errors) {
     const fits = box.left >= 0 && box.top >= 0 && box.left + box.width <= width + 0.5 &&
         box.top + box.height <= height;
     const centred = Math.abs(box.left + box.width / 2 - width / 2) <= 1;
-    const fills = Math.abs(box.width - width) <= 1 || box.top <= 1;
+    const line = 36;
+    const fills = box.width >= Math.min(width, (height - line) * 4 / 3) - 4;
     const aspect = Math.abs(box.width * 3 - box.height * 4) <= 4;
     if (!(fits && centred && fills && aspect && box.rendering === 'pixelated')) {
       console.log(`page ${width} x ${height}: screen at ${JSON.stringify(box)}`);
@@ -127,7 +137,334 @@ async function screenLetterboxed(browser, url, errors) {
   return ok;
 }
 
-// A number that cannot be read rings the bell: one tone through Web Audio.
+// Whether the key bar lies in the page beside or below the picture, never over it.
+async function keyBarBesidePicture(page, label) {
+  const [screen, bar, view] = await page.evaluate(() => [
+    document.getElementById('screen').getBoundingClientRect().toJSON(),
+    document.getElementById('keybar').getBoundingClientRect().toJSON(),
+    {width: innerWidth, height: innerHeight},
+  ]);
+  const apart = bar.left >= screen.right - 0.5 || bar.top >= screen.bottom - 0.5;
+  const inside = bar.right <= view.width + 0.5 && bar.bottom <= view.height + 0.5 && bar.width > 0;
+  if (apart && inside) return true;
+  console.log(`${label}: key bar at ${JSON.stringify(bar)}, screen at ${JSON.stringify(screen)}`);
+  return false;
+}
+
+// On phones and tablets held either way the key bar of the graphics screen lies beside or below
+// the picture with every key inside it, large enough for a finger.
+async function keyBarFits(browser, url, errors) {
+  const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
+  let ok = true;
+  for (const viewport of [kPhone, turned(kPhone), kTablet, turned(kTablet)]) {
+    const label = `${viewport.width} x ${viewport.height}`;
+    const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
+    await press(page, 'Space');
+    await waitForKeyWait(page);
+    ok = (await keyBarBesidePicture(page, label)) && ok;
+    const outside = await page.$$eval('#keybar button', (keys) => {
+      const bar = document.getElementById('keybar').getBoundingClientRect();
+      return keys.filter((key) => {
+        const box = key.getBoundingClientRect();
+        return box.left < bar.left || box.right > bar.right + 0.5 || box.top < bar.top ||
+            box.bottom > bar.bottom + 0.5 || box.width < 32 || box.height < 32;
+      }).map((key) => key.dataset.key);
+    });
+    await page.close();
+    if (outside.length) {
+      console.log(`${label}: keys outside the bar or too small: ${outside.join(' ')}`);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+const said = (page) => page.$eval('#said', (region) => region.textContent);
+
+// The text mirror at the tour's snaps: the name alone, then the whole text beginning with it,
+// then the panel's status and field again.
+async function mirrorSays(page, snap, mirror) {
+  const text = await said(page);
+  mirror[snap] = text;
+  const lines = text.split('\n');
+  const expected = {
+    title: () => lines.length > 3,
+    name: () => lines.length === 1 && !/latitude/.test(text),
+    info: () => lines.length > 5 && lines[0] === mirror.name,
+    restored: () => text === 'ready\nlatitude: 40',
+  }[snap];
+  if (!expected || expected()) return true;
+  console.log(`text mirror at ${snap}: ${JSON.stringify(text)}`);
+  return false;
+}
+
+// The whole tour by taps on the key bar, each snap identical to the native screen; then real
+// time (said by the mirror, ended by a tap), End, the closing screen and a new start.
+async function touchTour(browser, url, session, errors, label, viewport) {
+  const page = await openPage(browser, url, errors, viewport);
+  let same = await page.$eval('#keybar', (bar) => !bar.hidden);
+  if (!same) console.log(`${label}: no key bar on a touch screen`);
+  const mirror = {};
+  for (const line of session.lines) {
+    if (line.verb !== 'snap') {
+      await tapLine(page, line);
+      continue;
+    }
+    const snap = line.words[0];
+    same = (await compareSnap(page, session.name, snap, `-${label}`)) && same;
+    same = (await keyBarBesidePicture(page, `${label} ${snap}`)) && same;
+    same = (await mirrorSays(page, snap, mirror)) && same;
+  }
+  for (let field = 0; field < 13; ++field) await tapKey(page, 'Tab');  // to the realtime switch
+  await tapKey(page, 'Y');
+  await tapKey(page, 'D');
+  const follows = async (word) => page.waitForFunction(
+      (w) => document.getElementById('said').textContent.startsWith(w), {timeout: 20000}, word)
+      .then(() => true, () => false);
+  const real = await follows('real');
+  await tapKey(page, 'Space');
+  const ready = await follows('ready');
+  if (!real || !ready) console.log(`${label}: real time said ${real}, then ready ${ready}`);
+  for (const key of ['End', 'Space', 'Space']) await tapKey(page, key);
+  const again = await page.waitForSelector('#ended:not([hidden]) button', {timeout: 10000});
+  const box = await again.boundingBox();
+  await Promise.all(
+      [page.waitForNavigation(), page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2)]);
+  same = (await compareSnap(page, session.name, 'title', `-${label}-again`)) && same;
+  await page.close();
+  console.log(`${session.name} ${label}: ${same && real && ready ? 'identical' : 'DIFFERENT'}`);
+  return same && real && ready;
+}
+
+// The link's sky is the first picture; the address after the drawing names every option and
+// gives the same picture again.
+async function linkRoundTrip(browser, url, session, errors) {
+  const first = await openPage(browser, url + optionsQuery(session), errors);
+  await press(first, 'Space');
+  await press(first, 'D');
+  await waitForKeyWait(first);
+  const address = first.url();
+  await first.close();
+  const query = new URL(address).searchParams;
+  const options = session.lines.find(({verb}) => verb === 'options').words;
+  const missing = options.filter((option) => {
+    const [name, value] = option.slice(2).split('=');
+    return query.get(name) !== value;
+  });
+  const again = await openPage(browser, address, errors);
+  await press(again, 'Space');
+  await press(again, 'D');
+  const same = await compareSnap(again, session.name, 'drawn', '-again');
+  await again.close();
+  if (missing.length) console.log(`the address ${address} lacks ${missing.join(' ')}`);
+  return same && !missing.length;
+}
+
+// A bad option in the address is shown on the page in the command line's own words; an option
+// of the command line alone is refused by name.
+async function badLinksSaySo(browser, url) {
+  const pageSays = async (query) => {
+    const page = await browser.newPage();
+    await page.goto(url + query);
+    await page.waitForSelector('#option-error:not([hidden])', {timeout: 10000});
+    const text = await page.$eval('#option-error p', (p) => p.textContent);
+    await page.close();
+    return text;
+  };
+  let ok = true;
+  for (const option of ['--latitude=5000', '--date=1/2', '--colour=1', '--fisheye=Y', '--scale=2']) {
+    const native = spawnSync(nativeProgram, [option], {encoding: 'utf8'});
+    const shown = await pageSays('?' + option.slice(2));
+    if (native.status !== 64 || shown !== native.stderr.trim()) {
+      console.log(`${option}: page says ${JSON.stringify(shown)}, the program ${
+          JSON.stringify(native.stderr)} (${native.status})`);
+      ok = false;
+    }
+  }
+  const render = await pageSays('?render=sky.png');
+  if (!/'--render' is for the command line/.test(render)) {
+    console.log(`?render=sky.png: page says ${JSON.stringify(render)}`);
+    ok = false;
+  }
+  return ok;
+}
+
+// Every pixel of the shown picture against the frame: a shown pixel whose span lies inside one
+// frame pixel is that pixel; one where frame pixels meet lies between their colours. Returns
+// the number of pixels that are neither.
+function unevenPixels(frame, shown) {
+  const spans = (from, to) => Array.from({length: to}, (_, i) => [
+    Math.floor(i * from / to), Math.ceil((i + 1) * from / to) - 1]);
+  const columns = spans(frame.width, shown.width);
+  const rows = spans(frame.height, shown.height);
+  let uneven = 0;
+  for (let y = 0; y < shown.height; ++y) {
+    const [top, bottom] = rows[y];
+    for (let x = 0; x < shown.width; ++x) {
+      const [left, right] = columns[x];
+      const at = 4 * (y * shown.width + x);
+      for (let c = 0; c < 3; ++c) {
+        let low = 255, high = 0;
+        for (let fy = top; fy <= bottom; ++fy) {
+          for (let fx = left; fx <= right; ++fx) {
+            const value = frame.rgba[4 * (fy * frame.width + fx) + c];
+            low = Math.min(low, value);
+            high = Math.max(high, value);
+          }
+        }
+        if (shown.rgba[at + c] < low || shown.rgba[at + c] > high) {
+          ++uneven;
+          break;
+        }
+      }
+    }
+  }
+  return uneven;
+}
+
+async function readShown(page) {
+  const {width, height, base64, box, dpr} = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return {width: canvas.width, height: canvas.height, base64: btoa(text),
+            box: canvas.getBoundingClientRect().toJSON(), dpr: devicePixelRatio};
+  });
+  return {width, height, rgba: Buffer.from(base64, 'base64'), box, dpr};
+}
+
+// Whole factors where they fit (every frame pixel the same size), else sharp scaling at device
+// pixels with blending only where two frame pixels meet; the canvas is shown pixel for pixel.
+async function evenPixels(browser, url, errors) {
+  const cases = [
+    [{width: 1280, height: 960, deviceScaleFactor: 1}, 'vga', 2],
+    [{width: 1920, height: 1440, deviceScaleFactor: 1}, 'vga', 3],
+    [{width: 640, height: 516, deviceScaleFactor: 2}, 'vga', 2],
+    [{width: 1000, height: 700, deviceScaleFactor: 1}, 'vga', 0],
+    [kPhone, 'vga', 0],
+    [{width: 1280, height: 960, deviceScaleFactor: 1}, 'ega', 0],  // 350 rows at 4:3
+  ];
+  let ok = true;
+  for (const [viewport, display, whole] of cases) {
+    const page = await openPage(browser, `${url}?display=${display}&latitude=-30`, errors, viewport);
+    await press(page, 'Space');
+    await press(page, 'D');
+    await waitForKeyWait(page);
+    const frame = await readCanvas(page);
+    const shown = await readShown(page);
+    await page.close();
+    const label = `${viewport.width} x ${viewport.height} @${viewport.deviceScaleFactor} ${display}`;
+    // The page lays out in 64ths of a CSS pixel: within that of whole device pixels.
+    const near = (css, device) => Math.abs(css * shown.dpr - device) <= shown.dpr / 64;
+    const devicePixels = near(shown.box.width, shown.width) &&
+        near(shown.box.height, shown.height) &&
+        near(shown.box.left, Math.round(shown.box.left * shown.dpr)) &&
+        near(shown.box.top, Math.round(shown.box.top * shown.dpr));
+    const wholeSize = whole === 0 ||
+        (shown.width === whole * frame.width && shown.height === whole * frame.height);
+    const uneven = unevenPixels(frame, shown);
+    if (!devicePixels || !wholeSize || uneven) {
+      console.log(`${label}: shown ${shown.width} x ${shown.height} at ${
+          JSON.stringify(shown.box)}, ${uneven} uneven pixels`);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// The save control downloads the picture key's picture: a PNG at 4:3 and the display's whole
+// scale, named by the time.
+async function savesPicture(browser, url, errors) {
+  const page = await openPage(browser, `${url}?display=ega`, errors, {width: 1280, height: 996});
+  const folder = fs.mkdtempSync(path.join(work, 'downloads-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+  await press(page, 'Space');
+  await waitForKeyWait(page);
+  await page.click('#save');
+  let files = [];
+  for (let tries = 0; tries < 100 && !files.some((f) => f.endsWith('.png')); ++tries) {
+    await pause(50);
+    files = fs.readdirSync(folder);
+  }
+  await page.close();
+  const name = files.find((f) => f.endsWith('.png')) ?? '';
+  const png = name ? fs.readFileSync(path.join(folder, name)) : Buffer.alloc(24);
+  const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+  const ok = /^zodivoro-\d{8}-\d{6}\.png$/.test(name) && width === 1280 && height === 960;
+  if (!ok) console.log(`saved ${JSON.stringify(files)}, ${width} x ${height}`);
+  return ok;
+}
+
+// After one visit the page and a new start work without a network, and the page can be
+// installed.
+async function worksOffline(browser, url, errors) {
+  const page = await openPage(browser, url, errors);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForKeyWait(page);
+  let same = await compareSnap(page, 'typed_date', 'title', '-offline');
+  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
+  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
+  await Promise.all([page.waitForNavigation(), press(page, 'Enter')]);
+  same = (await compareSnap(page, 'typed_date', 'title', '-offline-again')) && same;
+  await page.setOfflineMode(false);
+  await page.close();
+  if (installabilityErrors.length) {
+    console.log(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  }
+  return same && !installabilityErrors.length;
+}
+
+// The year of the picture on screen, from the address the page writes after each drawing.
+const drawnYear = (page) => page.evaluate(
+    () => Number(new URLSearchParams(location.search).get('date').split('/')[2]));
+
+// Sets the page hidden or shown, as the browser does when its tab is switched.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+  Object.defineProperty(document, 'visibilityState', {
+    configurable: true, get: () => (h ? 'hidden' : 'visible')});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Automatic steps a year at a time: they stop where they are while the page is hidden and go on
+// when it is shown.
+async function hiddenPageHoldsSteps(browser, url, errors) {
+  const page = await openPage(browser, `${url}?display=ega&step-ms=100`, errors);
+  await press(page, 'Space');
+  await waitForKeyWait(page);
+  for (let field = 0; field < 12; ++field) await press(page, 'Tab');
+  for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
+  await pause(1000);
+  const running = [await drawnYear(page)];
+  await pause(500);
+  running.push(await drawnYear(page));
+  await setHidden(page, true);
+  await pause(400);  // the step under way ends
+  const hidden = [await drawnYear(page)];
+  await pause(1500);
+  hidden.push(await drawnYear(page));
+  await setHidden(page, false);
+  await pause(1000);
+  const shown = await drawnYear(page);
+  await press(page, 'Space');
+  await page.close();
+  const ok = running[1] > running[0] && hidden[1] === hidden[0] && shown > hidden[1];
+  if (!ok) console.log(`years running ${running}, hidden ${hidden}, shown again ${shown}`);
+  return ok;
+}
+
+// A number that cannot be read rings the bell: one tone through Web Audio; none while the
+// toolbar's sound is off, one again when it is on.
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -143,12 +480,40 @@ async function bellSounds(browser, url, errors) {
   await waitForKeyWait(page);
   for (const key of ['2', 'Space']) await press(page, key);
   await waitForKeyWait(page);
-  for (const key of ['5', '-', '2', 'Tab']) await press(page, key);
-  await waitForKeyWait(page);
-  const tones = await page.evaluate(() => window.tones);
+  const tones = [];
+  const tab = async () => {
+    await press(page, 'Tab');  // the field that rang stays active: Tab rings again
+    await waitForKeyWait(page);
+    tones.push(await page.evaluate(() => window.tones));
+  };
+  for (const key of ['5', '-', '2']) await press(page, key);
+  await tab();
+  await page.click('#sound');
+  await tab();
+  await page.click('#sound');
+  await tab();
   await page.close();
-  if (tones !== 1) console.log(`the bell gave ${tones} tones for one unreadable number`);
-  return tones === 1;
+  if (tones.join() === '1,1,2') return true;
+  console.log(`the bell gave ${tones} tones for an unreadable number, silenced, sounding again`);
+  return false;
+}
+
+// The toolbar's full screen: the browser's, or the page's own where the browser has none; the
+// same button leaves it.
+async function fullScreenToggles(browser, url, errors) {
+  const page = await openPage(browser, url, errors);
+  const full = () => page.evaluate(
+      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'));
+  await page.click('#full-screen');
+  const entered = await page.waitForFunction(
+      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'),
+      {timeout: 5000}).then(() => true, () => false);
+  await page.click('#full-screen');
+  await pause(200);
+  const left = !(await full());
+  await page.close();
+  if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
+  return entered && left;
 }
 
 // End, a key, the closing screen's key: the page says the program has ended, and its button,
@@ -191,16 +556,30 @@ async function main() {
   const errors = [];
   let passed = true;
   try {
-    for (const session of readSessions(casesFile)) {
+    const sessions = readSessions(casesFile);
+    for (const session of sessions.filter(({name}) => name !== kTouchSession)) {
       const same = await runSession(browser, server.url, session, errors);
       console.log(`${session.name}: ${same ? 'identical' : 'DIFFERENT'}`);
       passed &&= same;
     }
+    const tour = sessions.find(({name}) => name === kTouchSession);
+    for (const [label, viewport] of [['phone', kPhone], ['tablet', kTablet]]) {
+      passed = (await touchTour(browser, server.url, tour, errors, label, viewport)) && passed;
+    }
+    passed = (await keyBarFits(browser, server.url, errors)) && passed;
+    const link = sessions.find(({name}) => name === 'link');
+    passed = (await linkRoundTrip(browser, server.url, link, errors)) && passed;
+    passed = (await badLinksSaySo(browser, server.url)) && passed;
+    passed = (await evenPixels(browser, server.url, errors)) && passed;
+    passed = (await hiddenPageHoldsSteps(browser, server.url, errors)) && passed;
     passed = (await keysKeptFromBrowser(browser, server.url, errors)) && passed;
     passed = (await screenLetterboxed(browser, server.url, errors)) && passed;
     passed = (await fileRefusalSaysSo(browser)) && passed;
     passed = (await bellSounds(browser, server.url, errors)) && passed;
+    passed = (await fullScreenToggles(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
+    passed = (await savesPicture(browser, server.url, errors)) && passed;
+    passed = (await worksOffline(browser, server.url, errors)) && passed;
   } finally {
     await browser.close();
     await server.close();

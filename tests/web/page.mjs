@@ -6,10 +6,13 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+export {PredefinedNetworkConditions} from 'puppeteer-core';  // for the benchmark's slow link
+
 import {serve} from '../../tools/static_server.mjs';
 
 const kChromium = '/usr/bin/chromium';
 const kSubPath = '/zodivoro/';  // served below the root, as on a real site
+const kDoubleTapMs = 600;        // longer than the page's double-tap interval
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
 export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
@@ -61,12 +64,27 @@ export async function press(page, key) {
   }
 }
 
-// Types one line of a session ("snap" and "steps" need nothing typed).
-export async function typeLine(page, {verb, words}) {
+// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
+// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+export async function tapScreen(page, x, y) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await page.$eval('#screen', (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    const frame = Module.zodivoroPage.source;  // the canvas shows it scaled
+    return {x: box.left + (x + 0.5) * box.width / frame.width,
+            y: box.top + (y + 0.5) * box.height / frame.height};
+  }, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Types one line of a session ("snap" and "steps" need nothing typed), each key given to
+// pressKey: the keyboard's by default.
+export async function typeLine(page, {verb, words}, pressKey = press) {
   if (verb === 'keys')
-    for (const key of words) await press(page, key);
+    for (const key of words) await pressKey(page, key);
   if (verb === 'text')
-    for (const c of words.join('')) await press(page, c);
+    for (const c of words.join('')) await pressKey(page, c);
+  if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
 }
 
 // Resolves when the program has taken every key and sleeps waiting for the next.
@@ -75,16 +93,34 @@ export async function waitForKeyWait(page, timeout = 60000) {
       () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
 }
 
+// The frame the program presented, at its own size (the canvas shows it scaled).
 export async function readCanvas(page) {
   const {width, height, base64} = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const {data, width, height} = Module.zodivoroPage.source;
     let text = '';
     const chunk = 0x8000;
     for (let i = 0; i < data.length; i += chunk) {
       text += String.fromCharCode.apply(null, data.subarray(i, i + chunk));
     }
-    return {width: canvas.width, height: canvas.height, base64: btoa(text)};
+    return {width, height, base64: btoa(text)};
   });
   return {width, height, rgba: Buffer.from(base64, 'base64')};
+}
+
+// Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
+// itself (letters by their capital), else by the key names of the sessions.
+export async function tapKey(page, key) {
+  const name = key.length === 1 ? key.toUpperCase() : key;
+  const button = await page.waitForSelector(`#keybar button[data-key="${name}"]`, {timeout: 10000});
+  const box = await button.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// Taps one line of a session: keys on the key bar, places on the screen.
+export const tapLine = (page, line) => typeLine(page, line, tapKey);
+
+// The address query that gives the options of a session's "options" line ('' for none).
+export function optionsQuery(session) {
+  const line = session.lines.find(({verb}) => verb === 'options');
+  return line ? '?' + line.words.map((option) => option.slice(2)).join('&') : '';
 }

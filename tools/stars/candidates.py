@@ -1,9 +1,11 @@
 """Parses BSC text lines and chooses the candidate stars of each constellation.
 
-BSC entries less than 1' apart (the components of a close double) are one point of light on the
-chart: it lies at the brightest component and shines with the light of all of them,
-m = -2.5 log10(sum of 10^(-0.4 m_i)). Points of magnitude 5.70 or brighter are candidates.
-Needs nothing beyond the standard library, so the rule can be tested on its own.
+A star that the BSC lists at the peak of an outburst or of a long-period cycle is taken at its
+quiet magnitude from a table instead. BSC entries less than 1' apart (the components of a close
+double) are one point of light on the chart: it lies at the brightest component and shines with
+the light of all of them, m = -2.5 log10(sum of 10^(-0.4 m_i)). Points of magnitude 5.70 or
+brighter are candidates. Needs nothing beyond the standard library, so the rules can be tested
+on their own.
 """
 
 import math
@@ -83,8 +85,16 @@ def merge_close_components(stars):
     return sorted(merged, key=lambda p: (p["mag100"], p["hr"]))
 
 
-def candidates_by_constellation(stars):
-    """Returns constellation -> its points of magnitude 5.70 or brighter, brightest first."""
+def take_quiet_magnitudes(stars, quiet_magnitudes):
+    """Sets the magnitude of every star whose HR number quiet_magnitudes names to that value."""
+    for star in stars:
+        star["mag"] = quiet_magnitudes.get(star["hr"], star["mag"])
+
+
+def candidates_by_constellation(stars, quiet_magnitudes=None):
+    """Returns constellation -> its points of magnitude 5.70 or brighter, brightest first.
+    quiet_magnitudes (HR -> magnitude) replaces peak magnitudes before the light is summed."""
+    take_quiet_magnitudes(stars, quiet_magnitudes or {})
     kept = {}
     for point in merge_close_components(stars):
         if point["mag100"] <= FAINTEST_MAGNITUDE100:

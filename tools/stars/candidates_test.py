@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Tests the close-double rule and the magnitude cut on a small fixture of BSC rows."""
+"""Tests the quiet magnitudes, the close-double rule and the magnitude cut on small fixtures of
+BSC rows."""
 
 import unittest
 
@@ -22,8 +23,18 @@ FIXTURE = """\
 """
 
 
-def fixture_stars():
-    stars = parse_bsc(FIXTURE.splitlines())
+# A nova listed at its outburst, and a flaring star 0.54' from a steady one.
+VARIABLES_FIXTURE = """\
+ 20.0000 10.0000  2.00 "   Alp Var" 9101  00000      0
+ 30.0000 11.0000  4.00 "   Bet Var" 9102  00000      0
+ 40.0000 12.0000  3.00 "   Gam Var" 9103  00000      0
+ 40.0090 12.0000  5.00 "   Del Var" 9104  00000      0
+"""
+QUIET_MAGNITUDES = {9101: 10.8, 9103: 12.0}
+
+
+def fixture_stars(fixture=FIXTURE):
+    stars = parse_bsc(fixture.splitlines())
     for star in stars:
         star["con"] = star["name_con"]
     return stars
@@ -38,6 +49,13 @@ class CandidatesTest(unittest.TestCase):
             (9001, 447, [9002]),        # pair 0.98' apart: 5.22 + 5.22, ranked on 4.47
             (9004, 450, []),
             (9008, 515, [9009]),        # 5.90 + 5.90 passes the 5.70 cut; 5.80 alone does not
+        ])
+
+    def test_quiet_magnitudes_replace_the_peaks_before_the_light_is_summed(self):
+        run = candidates_by_constellation(fixture_stars(VARIABLES_FIXTURE), QUIET_MAGNITUDES)["Var"]
+        self.assertEqual([(p["hr"], p["mag100"], p["components"]) for p in run], [
+            (9102, 400, []),
+            (9104, 500, [9103]),  # the steady star is the brighter point and hosts the faded one
         ])
 
     def test_stars_of_other_constellations_stay_apart(self):

@@ -2,12 +2,14 @@
 """Writes data/stars.csv, the star catalogue, from the Bright Star Catalogue.
 
 Input: the BSC (5th revised edition, J2000) as shipped by Debian's xplanet package. Each star's
-constellation comes from the IAU boundaries via astropy. The components of a close double are
-one point with their combined light (candidates.py). Every constellation gets its brightest
-points of magnitude 5.70 or brighter, as many as its entry in CONSTELLATIONS says; the run
-starts with the stars lettered alpha to epsilon in that order, then the others brightest
-first. A few entries carry hand-set values (HAND_SET) and a few stars carry marks (MARKS_*).
-The last run, Argo, copies the runs of Carina, Puppis and Vela.
+constellation comes from the IAU boundaries via astropy. A nova or Mira variable that the BSC
+lists at the peak of an outburst or of its cycle is taken at its quiet brightness
+(QUIET_MAGNITUDES). The components of a close double are one point with their combined light
+(candidates.py). Every constellation gets its brightest points of magnitude 5.70 or brighter, as
+many as its entry in CONSTELLATIONS says; the run starts with the stars lettered alpha to
+epsilon in that order, then the others brightest first. A few entries carry hand-set values
+(HAND_SET) and a few stars carry marks (MARKS_*). The last run, Argo, copies the runs of Carina,
+Puppis and Vela.
 
 Usage: /usr/bin/python3 tools/stars/make_stars.py [output.csv]   (default: data/stars.csv)
 """
@@ -58,6 +60,23 @@ SPECIAL_LABELS = {  # (constellation, Bayer letter, superscript) -> code
     ("Ori", "Kap", ""): 107,
     ("Cyg", "Pi", "1"): 49,
     ("Cyg", "Pi", "2"): 50,
+}
+
+# Novae and Mira variables that the BSC lists at the peak of an outburst or of their cycle, by
+# HR number: each is taken at the faint end of its range in the General Catalogue of Variable
+# Stars, and so falls below the 5.70 cut. Mira itself (omicron Cet, 2.0 to 10.1) keeps its BSC
+# value, 3.04: the chart labels it, and the Cetus text tells of its rise and fall.
+QUIET_MAGNITUDES = {  # HR -> magnitude; the star, its kind and its range, the BSC's value
+    5958: 10.8,  # T CrB, recurrent nova, 2.0-10.8; BSC 2.00, the 1866 outburst
+    868: 14.3,  # R Hor, Mira variable, 4.7-14.3; BSC 4.00
+    7564: 14.2,  # chi Cyg, Mira variable, 3.3-14.2; BSC 4.23
+    9066: 13.5,  # R Cas, Mira variable, 4.4-13.5; BSC 4.80
+    5080: 10.9,  # R Hya, Mira variable, 3.5-10.9; BSC 4.97
+    5894: 14.4,  # R Ser, Mira variable, 5.16-14.4; BSC 5.20
+    758: 12.6,  # R Tri, Mira variable, 5.4-12.6; BSC 5.30
+    2063: 13.0,  # U Ori, Mira variable, 4.8-13.0; BSC 5.40
+    4800: 13.5,  # T UMa, Mira variable, 6.6-13.5; BSC 5.50
+    3999: 10.0,  # S Car, Mira variable, 4.5-10.0; BSC 5.60
 }
 
 # Entries whose values are set by hand: catalogue index -> (HR number, raHours, decDegrees,
@@ -187,7 +206,7 @@ def source_note(star):
 def catalogue_rows(stars):
     """Returns the catalogue as (ra, dec, mag100, mark, constellation, letter, source) rows."""
     assign_boundaries(stars)
-    candidates = candidates_by_constellation(stars)
+    candidates = candidates_by_constellation(stars, QUIET_MAGNITUDES)
     assign_letters(candidates)
     required = apply_marks_and_hand_set(stars, candidates)
     rows, runs = [], {}

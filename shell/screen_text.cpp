@@ -1,0 +1,66 @@
+#include "shell/screen_text.h"
+
+#include <array>
+
+#include "screen/video.h"
+#include "screen/written_text.h"
+#include "settings/panel.h"
+#include "settings/panel_fields.h"
+#include "shell/key_reader.h"
+
+namespace {
+
+// The fields by the words of the panel that stand before them.
+constexpr std::array<const char*, kFullFieldCount> kFieldNames = {
+    "latitude",     "date, day", "date, month",     "date, year",  "time, hour",
+    "time, minute", "focus",     "view direction",  "view height", "linear projection",
+    "sun",          "planets",   "automatic steps", "realtime",    "years",
+    "months",       "days",      "hours",           "minutes"};
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The cells first..last (counted from 1) of a row string, blanks around them dropped.
+std::string Cells(const std::string& row, int first, int last) {
+  if (static_cast<int>(row.size()) < first) return "";
+  return Trimmed(row.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
+}
+
+const std::string& PanelRow(int16_t row) {
+  return row == kStatusRow ? PanelRow23 : row == kStatusRow + 1 ? PanelRow24 : PanelRow25;
+}
+
+std::string ConsoleText() {
+  std::string text;
+  for (int row = 0; row < kTextRows; ++row) {
+    std::string line;
+    for (int column = 0; column < kTextColumns; ++column) {
+      line += static_cast<char>(Video.cells[static_cast<size_t>(row * kTextColumns + column)].ch);
+    }
+    line = Trimmed(line);
+    if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
+  }
+  return text;
+}
+
+std::string PanelText() {
+  const std::string status = Trimmed(StatusWord);
+  if (CurrentField >= kFullFieldCount) return status;
+  const PanelField& field = kPanelFields[CurrentField];
+  return (status.empty() ? "" : status + "\n") + kFieldNames[CurrentField] + ": " +
+         Cells(PanelRow(field.row), field.first, field.last);
+}
+
+}  // namespace
+
+std::string ScreenText() {
+  if (!Video.graphics) return ConsoleText();
+  std::string text;
+  for (const WrittenText& line : WrittenTexts()) {
+    text += (text.empty() ? "" : "\n") + Trimmed(line.text);
+  }
+  return text.empty() ? PanelText() : text;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The mouse in a real window under Xvfb: a click on the picture places the cross and a double
+# click highlights, each giving the same screen as the keys they stand for.
+set -euo pipefail
+if [ -z "${ZV_IN_XVFB:-}" ]; then
+  exec env ZV_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x960x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tests=$(cd "$(dirname "$0")" && pwd)
+source "$tests/window_session.sh" "$(realpath "$1")" "$work" "$tests"
+
+# The window is 1280 x 960 on this screen, twice the VGA screen's 640 x 480: the source pixel
+# (400, 100) is at the window pixel (801, 201). From the centre the arrows reach the nearest
+# grid position to it with 11 steps right and 16 up.
+target="801 201"
+arrows=$(printf 'Right %.0s' $(seq 11); printf 'Up %.0s' $(seq 16))
+
+# Starts the program on a drawn sky of fixed settings (the clock does not change the panel).
+start_drawn() {
+  open_window "$binary" --display vga --date 21/6/2025 --time 22:00
+  sleep 0.5
+  key space   # leave the help screen
+  key d       # draw
+  sleep 0.5
+}
+
+# Screenshot of the X screen once it stops changing, as $work/$1.xwd.
+settled_shot() {
+  local previous=""
+  for _ in $(seq 30); do
+    xwd -root -silent >"$work/$1.xwd"
+    if [ -n "$previous" ] && cmp -s "$previous" "$work/$1.xwd"; then return 0; fi
+    cp "$work/$1.xwd" "$work/$1.previous.xwd"
+    previous="$work/$1.previous.xwd"
+    sleep 0.2
+  done
+  echo "the screen never settled for $1" >&2
+  return 1
+}
+
+finish() {
+  key End space space
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "exit code $status; $(cat "$work/stderr")" >&2; exit 1; }
+}
+
+same() {
+  cmp -s "$work/$1.xwd" "$work/$2.xwd" || { echo "$1 and $2 differ" >&2; exit 1; }
+}
+
+# The keyboard's way: arrows to the place, then F.
+start_drawn
+settled_shot drawn
+# shellcheck disable=SC2086
+key $arrows
+settled_shot keys_placed
+key f
+settled_shot keys_highlighted
+finish
+cmp -s "$work/drawn.xwd" "$work/keys_placed.xwd" && { echo "the arrows moved nothing" >&2; exit 1; }
+cmp -s "$work/keys_placed.xwd" "$work/keys_highlighted.xwd" &&
+  { echo "F highlighted nothing" >&2; exit 1; }
+
+# A click places the cross.
+start_drawn
+# shellcheck disable=SC2086
+xdotool mousemove --window "$window" $target click 1
+settled_shot click_placed
+same click_placed keys_placed
+finish
+
+# A double click places it and highlights.
+start_drawn
+# shellcheck disable=SC2086
+xdotool mousemove --window "$window" $target click --repeat 2 --delay 80 1
+settled_shot double_highlighted
+same double_highlighted keys_highlighted
+finish
+echo "window pointer test passed"

@@ -1,0 +1,48 @@
+# The arithmetic comparison: the astronomy and every layer that reaches it are built a second
+# time as <layer>_reference with the long double astronomy, and scene_digest is built against
+# both; the layers below it (the screen, the headless backend) are shared.
+get_property(zv_layers GLOBAL PROPERTY ZV_LAYERS)
+# The layers are declared in no particular order: collect those reaching zv_astro until no more
+# join.
+set(zv_reference_layers zv_astro)
+set(zv_joined TRUE)
+while(zv_joined)
+  set(zv_joined FALSE)
+  foreach(layer ${zv_layers})
+    get_target_property(deps ${layer} LINK_LIBRARIES)
+    foreach(dep ${deps})
+      if(dep IN_LIST zv_reference_layers AND NOT layer IN_LIST zv_reference_layers)
+        list(APPEND zv_reference_layers ${layer})
+        set(zv_joined TRUE)
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
+
+foreach(layer ${zv_reference_layers})
+  get_target_property(sources ${layer} SOURCES)
+  get_target_property(includes ${layer} INCLUDE_DIRECTORIES)
+  get_target_property(options ${layer} COMPILE_OPTIONS)
+  get_target_property(deps ${layer} LINK_LIBRARIES)
+  set(reference_deps "")
+  foreach(dep ${deps})
+    if(dep IN_LIST zv_reference_layers)
+      list(APPEND reference_deps ${dep}_reference)
+    elseif(deps)
+      list(APPEND reference_deps ${dep})
+    endif()
+  endforeach()
+  add_library(${layer}_reference STATIC ${sources})
+  target_include_directories(${layer}_reference PUBLIC ${includes})
+  target_link_libraries(${layer}_reference PUBLIC ${reference_deps})
+  target_compile_options(${layer}_reference PRIVATE ${options})
+  target_compile_definitions(${layer}_reference PUBLIC ZV_EXTENDED_ASTRO)
+  # Generated sources (the embedded data) are made once, by the layer itself.
+  add_dependencies(${layer}_reference ${layer})
+endforeach()
+
+foreach(variant "" "_reference")
+  add_executable(scene_digest${variant} tools/arithmetic_compare/scene_digest.cpp)
+  target_link_libraries(scene_digest${variant} PRIVATE zv_shell${variant} zv_headless)
+  target_compile_options(scene_digest${variant} PRIVATE ${ZV_WARNINGS})
+endforeach()
