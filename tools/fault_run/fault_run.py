@@ -165,7 +165,8 @@ def build_and_test(build, jobs, log, build_timeout_s=BUILD_TIMEOUT_S):
 def selected(faults, only):
     if not only:
         return faults
-    return [f for f in faults if any(o == str(f.number) or o in f.title() for o in only)]
+    return [f for f in faults
+            if any(o == str(f.number) if o.isdigit() else o in f.title() for o in only)]
 
 
 def main():
