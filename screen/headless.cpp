@@ -64,6 +64,7 @@ LocalTime HeadlessBackend::Clock() const {
 
 void HeadlessBackend::Present() {
   ++presentCount;
+  clockMs_ += presentMs;
   if (onPresent) onPresent();
 }
 

@@ -36,6 +36,7 @@ class HeadlessBackend : public Backend {
   int bellCount = 0;
   bool soundDevice = true;  // false: the bell is shown as a flash
   int presentCount = 0;
+  int presentMs = 0;      // the clock's advance at each present, as a display refresh takes time
   int failingDriver = 0;  // registration order that fails, 0 for none
   ModeInfo detectedMode{9, 2, 640, 480, 15, 1};
   std::function<void()> onPresent;  // called at every present, with Video as presented

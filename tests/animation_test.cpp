@@ -161,7 +161,11 @@ TEST_F(AnimationTest, AutomaticStepsDwellOnEachPictureUntilAKey) {
 TEST_F(AnimationTest, AutomaticStepsStopBeforeLeavingTheYears) {
   struct Case {
     int32_t year, stepYears, pictures, lastYear;
-  } cases[] = {{2025, 9999, 9, 2025 + 9 * 9999}, {99999, 1, 0, 99999}, {-9990, -9, 1, -9999}};
+  } cases[] = {{2025, 9999, 9, 2025 + 9 * 9999},
+               {99990, 9, 1, 99999},
+               {99999, 1, 0, 99999},
+               {-9990, -9, 1, -9999},
+               {-9999, -1, 0, -9999}};
   for (const Case& c : cases) {
     SetUp();
     Settings.Year = c.year;

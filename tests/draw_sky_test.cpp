@@ -553,6 +553,31 @@ TEST_F(DrawSkyTest, EachPlanetIsDrawnInItsTableColour) {
   EXPECT_GE(checked, 4);
 }
 
+// Where two planets share a pixel, the one of the lower slot is drawn last and shows. On 14 July
+// 1991 at noon the model puts Venus and Mars on one pixel, Mercury and Jupiter on another.
+TEST_F(DrawSkyTest, ThePlanetOfTheLowerSlotShowsWhereTwoShareAPixel) {
+  Start(9, 2);
+  Settings.Day = 14;
+  Settings.Month = 7;
+  Settings.Year = 1991;
+  Time(12, 0);
+  Settings.ShowSun = false;
+  DrawSky();
+  struct Case {
+    int front, behind;  // slots
+  } cases[] = {{1, 3}, {2, 4}};
+  for (const Case& c : cases) {
+    Pixel front{};
+    Pixel behind{};
+    ASSERT_TRUE(ProjectsTo(PlanetVector(PlanetLetter[c.front], 14, 7, 1991), false, front));
+    ASSERT_TRUE(ProjectsTo(PlanetVector(PlanetLetter[c.behind], 14, 7, 1991), false, behind));
+    ASSERT_EQ(front.x, behind.x);
+    ASSERT_EQ(front.y, behind.y);
+    EXPECT_EQ(VisiblePixel(front.x, front.y), PlanetColour[c.front])
+        << PlanetElements[c.front - 1].name << " over " << PlanetElements[c.behind - 1].name;
+  }
+}
+
 // Two colours: every colour above 1 is drawn as colour 1, which masking alone would turn to 0
 // for the even ones (the horizon's 8, Venus's 14, Uranus's 2, the status text's 2).
 TEST_F(DrawSkyTest, TwoColourDisplayDrawsEverythingInColourOne) {

@@ -28,7 +28,7 @@ TEST_F(PngFileTest, APathNamingAFolderIsRefusedAsAFolder) {
   const std::string folder = folder_.string();
   for (const std::string& path :
        {folder + "/pictures", folder + "/pictures/", folder + "/pictures/.",
-        folder + "/pictures/..", folder + "/new/"}) {
+        folder + "/pictures/..", folder + "/new/", folder + "/new/.."}) {
     SCOPED_TRACE(path);
     std::string error;
     EXPECT_FALSE(WritePng(path, image, error));

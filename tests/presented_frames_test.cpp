@@ -207,6 +207,7 @@ TEST_F(PresentedFramesTest, VisualBellFlashesTheFieldAndLeavesThePage) {
   size_t after = first;
   while (after < frames_.size() && frames_[after].screen == flash.screen) ++after;
   ASSERT_LT(after, frames_.size());
+  EXPECT_EQ(after - first, 6u) << "the flash lasts six refreshes";
   EXPECT_TRUE(frames_[after].screen == before) << "the flash ends";
   EXPECT_EQ(backend_.bellCount, 1);
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "screen/backend.h"
+#include "screen/clock_units.h"
 #include "screen/crt.h"
 #include "screen/fit.h"
+#include "screen/frame_image.h"
 #include "screen/graph.h"
 #include "screen/headless.h"
 #include "screen/scan_codes.h"
@@ -231,6 +233,48 @@ TEST_F(GraphTest, ExtendedKeysArriveAsZeroAndScanCode) {
   EXPECT_FALSE(KeyPressed()) << "one poll sees no key";
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'b');
+}
+
+// The console's frame: blank cells in the background colour, and the cursor as the two lowest
+// lines of its cell in the foreground colour.
+TEST_F(GraphTest, ConsoleFrameShowsTheCursorAsAnUnderline) {
+  TextColor(14);
+  TextBackground(1);
+  ClrScr();
+  GotoXY(3, 2);
+  IndexedFrame frame;
+  CaptureFrame(frame);
+  ASSERT_EQ(frame.width, 80 * kConsoleCellWidth);
+  ASSERT_EQ(frame.height, 25 * kConsoleCellHeight);
+  for (int line = 0; line < kConsoleCellHeight; ++line) {
+    const int y = kConsoleCellHeight + line;  // the second row
+    for (int x = 0; x < kConsoleCellWidth; ++x) {
+      const auto at = [&](int column) {
+        return frame
+            .indices[static_cast<size_t>(y) * frame.width + (column - 1) * kConsoleCellWidth + x];
+      };
+      EXPECT_EQ(at(3), line >= 14 ? 14 : 1) << "the cursor's cell, line " << line;
+      EXPECT_EQ(at(4), 1) << "the next cell, line " << line;
+    }
+  }
+}
+
+// A timed wait for a key first shows the screen; the time that takes is part of the wait.
+TEST_F(GraphTest, TimedKeyWaitCountsTheTimeSpentPresenting) {
+  struct Case {
+    int presentMs, timeoutMs, waitedMs;
+  } cases[] = {{0, 1000, 1000}, {40, 1000, 1000}, {1500, 1000, 1500}};
+  Enter(kVga, 2);
+  for (const Case& c : cases) {
+    backend_.presentMs = c.presentMs;
+    backend_.SetClock(2025, 6, 21, 12, 0, 0);
+    PutPixel(1, 1, 15);  // something new to show
+    backend_.Idle(1);
+    EXPECT_FALSE(WaitForKey(c.timeoutMs));
+    const LocalTime now = backend_.Clock();
+    EXPECT_EQ(now.second * kMsPerSecond + now.hundredths * kMsPerHundredth, c.waitedMs)
+        << c.presentMs;
+  }
 }
 
 }  // namespace

@@ -56,6 +56,39 @@ TEST(SharpScaleTest, WholeFactorsRepeatPixelsAndMixesLieBetweenTheirSources) {
   EXPECT_EQ(odd[1] >> 24, 0xFFu) << "opaque";
 }
 
+// Three pixels to four, across and down: the enlargement by two puts the middle destination
+// pixels three quarters and one quarter of the way between two source pixels, and each channel
+// mixes by that share (in 256ths, rounded down). Across, the three repeat sixteen times, so that
+// the vector path mixes them too; both paths give these values.
+TEST(SharpScaleTest, BlendsMixEachChannelByTheDestinationPixelsShare) {
+  const std::vector<uint32_t> four = {
+      0xFF102030u,  // the first source pixel
+      0xFFB8A490u,  // 1/4 of it and 3/4 of the second: 0x10 * 64 / 256 + 0xF0 * 192 / 256 ...
+      0xFFB49C84u,  // 3/4 of the second and 1/4 of the third (black)
+      0xFF000000u,  // the third
+  };
+  struct Case {
+    int repeats, sourceW, sourceH, destW, destH;
+  } cases[] = {{16, 48, 1, 64, 1}, {1, 1, 3, 1, 4}};
+  for (const ScalerPath path : {ScalerPath::kFastest, ScalerPath::kPortable}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.sourceW << " x " << c.sourceH);
+      IndexedFrame source{c.sourceW, c.sourceH, {}, {}};
+      std::vector<uint32_t> expected;
+      for (int i = 0; i < c.repeats; ++i) {
+        source.indices.insert(source.indices.end(), {1, 2, 0});
+        expected.insert(expected.end(), four.begin(), four.end());
+      }
+      source.colours[0] = 0xFF000000u;
+      source.colours[1] = 0xFF102030u;
+      source.colours[2] = 0xFFF0D0B0u;
+      std::vector<uint32_t> scaled(expected.size());
+      SharpScaler(path).Scale(source, scaled.data(), c.destW, c.destH, c.destW);
+      EXPECT_EQ(scaled, expected);
+    }
+  }
+}
+
 // The vector path gives the portable path's pixels, at whole and broken factors, up and down,
 // with indices beyond the palette and colours of any alpha, and leaves the pitch's gap alone.
 TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {

@@ -164,6 +164,15 @@ TEST_F(CursorTest, GridAndBlockedEdgesOn640x350) {
   EXPECT_EQ(GetPixel(635, 299), 3) << "a blocked step still draws the cross";
 }
 
+// On 640 x 200 the steps of 3 rows from the centre (87) end exactly on the top row.
+TEST_F(CursorTest, StepsUpReachTheTopRowOn640x200) {
+  Start(9, 0);
+  PlaceCursor();
+  ASSERT_EQ(CursorY % CursorStep(), 0);
+  for (int i = 0; i < 100; ++i) Move(kScanUp);
+  EXPECT_EQ(CursorY, 0);
+}
+
 TEST_F(CursorTest, RemoveLinesHidesThePanelUntilInsOrEsc) {
   for (const uint8_t restore : {uint8_t{kScanIns}, uint8_t{0}}) {
     Start(9, 2);
