@@ -23,7 +23,9 @@ constexpr uint32_t kGreen = 0x0000FF00u;
 constexpr int kBlockColumns = 16;  // destination columns of a ColumnBlock: one byte shuffle
 constexpr int kColourBytes = 4;
 
+// a and b mixed, weight 0..256 the share of b; equal pixels (most of a sky) need no mixing.
 uint32_t Mix(uint32_t a, uint32_t b, int weight) {
+  if (a == b) return kOpaque | a;
   const uint32_t keep = static_cast<uint32_t>(kFullWeight - weight);
   const uint32_t take = static_cast<uint32_t>(weight);
   const uint32_t red_blue =

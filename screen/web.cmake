@@ -18,7 +18,7 @@ target_link_libraries(zodivoro_web PRIVATE zv_shell zv_web)
 target_compile_options(zodivoro_web PRIVATE ${ZV_WARNINGS})
 target_link_options(zodivoro_web PRIVATE
   -sASYNCIFY                   # key waits sleep in the browser's event loop
-  -sASYNCIFY_IMPORTS=WebSleep,WebAwaitFrame,WebSleepWhileHidden  # the calls that sleep
+  -sASYNCIFY_IMPORTS=WebSleep,WebAwaitShown,WebSleepWhileHidden  # the calls that sleep
   -sASYNCIFY_STACK_SIZE=65536  # the frames saved while the program sleeps
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)

@@ -32,9 +32,21 @@ constexpr int kNoRequest = -1;
 EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
     keys: new Map(), queue: [], requests: [], wake: null, audio: null, bellEnd: 0, ended: false,
-    canvas: document.getElementById("screen"), source: null, graphics: null,
+    canvas: document.getElementById("screen"), kept: null, graphics: null, context: null,
+    drawn: null, drawCount: 0, shown: true, onShown: null,
     display: {width: 0, height: 0},  // the picture's size in device pixels, set by the layout
   };
+  // The frame presented last at its own size, as canvas pixels.
+  Object.defineProperty(page, "source", {get: () => {
+    const kept = page.kept;
+    if (!kept) return null;
+    const image = new ImageData(kept.width, kept.height);
+    const pixels = new Uint32Array(image.data.buffer);
+    const colours = HEAPU32.subarray(kept.colours >> 2, (kept.colours >> 2) + kept.paletteSize);
+    const indices = HEAPU8.subarray(kept.indices, kept.indices + pixels.length);
+    for (let i = 0; i < pixels.length; ++i) pixels[i] = colours[indices[i] % kept.paletteSize];
+    return image;
+  }});
   // Within a key or a tap: browsers allow audio to start only within a gesture.
   page.startAudio = () => {
     if (page.audio || !window.AudioContext) return;
@@ -149,38 +161,59 @@ EM_JS(void, WebSleepWhileHidden, (), {
 EM_JS(int, WebDisplayWidth, (), { return Module.zodivoroPage.display.width; });
 EM_JS(int, WebDisplayHeight, (), { return Module.zodivoroPage.display.height; });
 
-// Keeps the frame as it is (what the picture key and the tests read) and shows it scaled.
-EM_JS(void, WebKeepFrame, (const void* rgba, int width, int height, int graphics), {
+// Keeps where the frame lies (what the picture key and the tests read as page.source, made
+// into pixels only when read) and tells the page when the screen's kind changed.
+EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int palette_size,
+                           int width, int height, int graphics), {
   const page = Module.zodivoroPage;
-  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-  page.source = new ImageData(bytes.slice(), width, height);
+  page.kept = {indices: indices, colours: colours, paletteSize: palette_size, width: width,
+               height: height};
   if (page.graphics != !!graphics) {
     page.graphics = !!graphics;
     if (Module.onScreenKind) Module.onScreenKind(page.graphics);
   }
 });
 
+// Puts the picture, in the canvas's byte order, on the canvas straight from the module's
+// memory, and notes when the page has shown it: after the next animation frame has painted.
 EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
-  const canvas = Module.zodivoroPage.canvas;
+  const page = Module.zodivoroPage;
+  const canvas = page.canvas;
   if (canvas.width != width || canvas.height != height) {
     canvas.width = width;
     canvas.height = height;
   }
-  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-  canvas.getContext("2d").putImageData(new ImageData(bytes.slice(), width, height), 0, 0);
+  const drawn = page.drawn;
+  if (!drawn || drawn.rgba != rgba || drawn.image.width != width ||
+      drawn.image.height != height || drawn.image.data.buffer != HEAPU8.buffer) {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    page.drawn = {rgba: rgba, image: new ImageData(bytes, width, height)};
+  }
+  if (!page.context) page.context = canvas.getContext("2d");
+  page.context.putImageData(page.drawn.image, 0, 0);
+  const count = ++page.drawCount;
+  page.shown = false;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (count != page.drawCount) return;
+    page.shown = true;
+    if (page.onShown) page.onShown();
+  }, 0));
 });
 
-// Sleeps until the page has shown what was drawn: the next animation frame (or, where the page
-// is hidden and draws no frames, a moment later).
-EM_JS(void, WebAwaitFrame, (int longest_ms), {
+EM_JS(int, WebFrameShown, (), { return Module.zodivoroPage.shown ? 1 : 0; });
+
+// Sleeps until the page has shown what was drawn last (or, where the page is hidden and paints
+// nothing, longest_ms at most).
+EM_JS(void, WebAwaitShown, (int longest_ms), {
   return Asyncify.handleSleep((wakeUp) => {
-    let done = false;
-    const wake = () => {
-      if (!done) wakeUp();
-      done = true;
+    const page = Module.zodivoroPage;
+    let timer = null;
+    page.onShown = () => {
+      page.onShown = null;
+      clearTimeout(timer);
+      wakeUp();
     };
-    requestAnimationFrame(() => setTimeout(wake, 0));
-    setTimeout(wake, longest_ms);
+    timer = setTimeout(page.onShown, longest_ms);
   });
 });
 
@@ -250,7 +283,7 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 });
 // clang-format on
 
-// The longest a frame waits for the page to show it (a hidden page shows none).
+// The longest a frame waits for the page to show the one before (a hidden page shows none).
 constexpr int kLongestFrameWaitMs = 100;
 
 // The pointer press next in the page's queue, at the pixel of the frame shown.
@@ -283,10 +316,6 @@ uint32_t ToCanvasOrder(uint32_t argb) {
   return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
 
-void ToCanvasOrder(std::vector<uint32_t>& pixels) {
-  for (uint32_t& pixel : pixels) pixel = ToCanvasOrder(pixel);
-}
-
 }  // namespace
 
 WebBackend::WebBackend() {
@@ -295,16 +324,16 @@ WebBackend::WebBackend() {
   for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
-// Each frame is drawn and then shown by the page before the program goes on.
+// Each frame waits until the page has shown the one before, then goes on the canvas. The
+// palette is turned into the canvas's byte order first, so that everything made from the frame
+// is in that order.
 void WebBackend::Present() {
   CaptureFrame(frame_);
-  rgba_.resize(frame_.indices.size());
-  for (std::size_t i = 0; i < rgba_.size(); ++i) {
-    rgba_[i] = ToCanvasOrder(frame_.colours[frame_.indices[i] % kPaletteSize]);
-  }
-  WebKeepFrame(rgba_.data(), frame_.width, frame_.height, Video.graphics ? 1 : 0);
+  for (uint32_t& colour : frame_.colours) colour = ToCanvasOrder(colour);
+  WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
+               frame_.height, Video.graphics ? 1 : 0);
+  if (WebFrameShown() == 0) WebAwaitShown(kLongestFrameWaitMs);
   ShowScaled();
-  WebAwaitFrame(kLongestFrameWaitMs);
 }
 
 // The kept frame at the page's display size: whole factors where they fit, else the sharp
@@ -316,7 +345,6 @@ void WebBackend::ShowScaled() {
   const int height = laid_out ? WebDisplayHeight() : frame_.height;
   scaled_.resize(static_cast<std::size_t>(width) * height);
   scaler_.Scale(frame_, scaled_.data(), width, height, width);
-  ToCanvasOrder(scaled_);
   WebDraw(scaled_.data(), width, height);
 }
 
@@ -336,8 +364,7 @@ void WebBackend::SavePicture() {
     frame.argb[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
   }
   const int scale = std::max(1, WebDisplayWidth() / kFourByThreeWidth);
-  FrameImage picture = FourByThree(frame, scale);
-  ToCanvasOrder(picture.argb);
+  const FrameImage picture = FourByThree(frame, scale);  // in the palette's canvas order
   const std::string name = PictureStamp(std::time(nullptr)) + kPictureSuffix;
   WebSavePicture(picture.argb.data(), picture.width, picture.height, name.c_str());
 }
@@ -385,6 +412,8 @@ void WebBackend::ShowText(const std::string& text) {
 void WebBackend::ShowLink(const std::vector<std::string>& options) {
   std::string joined;
   for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
+  if (joined == link_) return;  // the address says so already
+  link_ = joined;
   WebShowLink(joined.c_str());
 }
 

@@ -39,9 +39,9 @@ class WebBackend : public Backend {
   void ServeRequests();
   void SavePicture();
 
-  IndexedFrame frame_;
-  std::vector<uint32_t> rgba_;    // the frame in the canvas's byte order R, G, B, A
+  IndexedFrame frame_;            // its palette in the canvas's byte order R, G, B, A
   std::vector<uint32_t> scaled_;  // the frame at the page's display size, in that order
   SharpScaler scaler_;
   std::string text_;  // the text shown last
+  std::string link_;  // the options written into the address last
 };
