@@ -50,8 +50,12 @@ std::string PanelText() {
   const std::string status = Trimmed(StatusWord);
   if (CurrentField >= kFullFieldCount) return status;
   const PanelField& field = kPanelFields[CurrentField];
-  return (status.empty() ? "" : status + "\n") + kFieldNames[CurrentField] + ": " +
-         Cells(PanelRow(field.row), field.first, field.last);
+  std::string text = status;
+  if (!text.empty()) text += '\n';
+  text += kFieldNames[CurrentField];
+  text += ": ";
+  text += Cells(PanelRow(field.row), field.first, field.last);
+  return text;
 }
 
 }  // namespace
@@ -60,7 +64,8 @@ std::string ScreenText() {
   if (!Video.graphics) return ConsoleText();
   std::string text;
   for (const WrittenText& line : WrittenTexts()) {
-    text += (text.empty() ? "" : "\n") + Trimmed(line.text);
+    if (!text.empty()) text += '\n';
+    text += Trimmed(line.text);
   }
   return text.empty() ? PanelText() : text;
 }
