@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,7 +45,11 @@ int OnDisplayConnectionLost(Display* /*display*/) {
 
 // A request that fails and that SDL does not expect (its own checks install handlers of their
 // own): a window destroyed from outside. Xlib's default would print the request and exit with 1.
-int OnUnexpectedRequestError(Display* /*display*/, XErrorEvent* /*error*/) {
+// SDL wakes its event wait with an event sent over a connection of its own to the window that
+// waited, which can be gone by then (seen as a BadWindow at the end of a run on a busy machine):
+// a failed send says nothing of the program's window, so it is passed over.
+int OnUnexpectedRequestError(Display* /*display*/, XErrorEvent* error) {
+  if (error->request_code == X_SendEvent) return 0;
   EndForLostDisplay();
 }
 

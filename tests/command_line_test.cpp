@@ -128,7 +128,7 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(render.renderScale, 3);
   EXPECT_EQ(ParseCommandLine({"--render", "-"}).renderPath, "-") << "standard output";
   EXPECT_EQ(ParseCommandLine({"--render", "--bogus.png"}).renderPath, "--bogus.png");
-  EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.0.0");
+  EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.1.0");
 }
 
 // Every line fits 80 columns, and the option texts start in one column, at least two blanks
