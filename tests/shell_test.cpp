@@ -554,7 +554,7 @@ TEST(PointerTest, PressesActAsTheirKeys) {
       {"outside the editor: the loop's own field",
        vga_drawn + right,
        {vga_cell(12, 23)},
-       "\t" + Extended(kScanShiftTab)},
+       std::string("\t").append(Extended(kScanShiftTab))},
       {"outside the editor: the next field", vga_drawn + right, {vga_cell(28, 23)}, "\t"},
       {"the status cells: no field", vga_drawn, {vga_cell(77, 23)}, ""},
       {"the key help row: no field", vga_drawn, {vga_cell(5, 25)}, ""},
@@ -564,7 +564,7 @@ TEST(PointerTest, PressesActAsTheirKeys) {
        {{5, 5, 1, false}},
        Extended(kScanIns)},
       {"automatic steps: any key stops",
-       "1 " + std::string(12, '\t') + "Y" + "\t\t\t\t\t\t1D",
+       std::string("1 ").append(12, '\t').append("Y\t\t\t\t\t\t1D"),
        {{5, 5, 1, false}},
        "\r"},
   };
