@@ -71,10 +71,11 @@
   function layout() {
     const dpr = devicePixelRatio || 1;
     const vw = innerWidth, vh = innerHeight;
-    const line = cssFullScreen ? 0 : kLineCss;
+    // The page's own full screen gives the tool line's room to the picture, but not over keys.
+    const line = cssFullScreen && !keyBarShown ? 0 : kLineCss;
     let area = {x: 0, y: 0, width: vw, height: vh - line};
     const bar = $("keybar");
-    bar.hidden = !keyBarShown;
+    bar.hidden = !keyBarShown || canvas.hidden;  // no keys once the program has stopped
     if (keyBarShown) {
       const below = fit(vw, vh - line - kKeyBarMinCss), beside = fit(vw - kKeyBarMinCss, vh - line);
       if (below.width >= beside.width) {
@@ -181,7 +182,7 @@
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
   tool("copy-link", () => {
-    const done = () => say("link copied");
+    const done = () => { $("told").textContent = "link copied"; };  // the screen's text stays
     if (navigator.clipboard) {
       navigator.clipboard.writeText(location.href).then(done, () => prompt("Link:", location.href));
     } else {
@@ -236,7 +237,7 @@
     onPageOpen(opened) {
       page = opened;
       page.display = display;
-      setSound(true);
+      setSound($("sound").getAttribute("aria-pressed") === "true");  // a choice made while loading
     },
     onScreenKind(graphics) {
       if (!$("loading").hidden) keepOffline();
@@ -257,7 +258,8 @@
       link.href = URL.createObjectURL(blob);
       link.download = name;
       link.click();
-      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+      // Some browsers start the download later: the picture's address lives a while.
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
     onOptionError(line) {
       for (const id of ["screen", "loading", "keybar"]) $(id).hidden = true;

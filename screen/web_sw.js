@@ -8,7 +8,7 @@ const kCache = "zodivoro-@VERSION_HASH@";
 const kFiles = [@FILES@];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles.map((file) => new Request(file, {cache: "reload"})))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
