@@ -75,6 +75,9 @@ bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
     Close();
     return false;
   }
+  SDL_RendererInfo info;
+  softwareRenderer_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
   if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
   SDL_StartTextInput();
@@ -114,10 +117,7 @@ void SdlBackend::ShowFrame() {
 // into it, without a texture and its copy. Returns false, having shown nothing, for another
 // renderer or a surface that is not 32-bit RGB.
 bool SdlBackend::ShowFrameOnSurface() {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::strcmp(info.name, "software") != 0) {
-    return false;
-  }
+  if (!softwareRenderer_) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
                              surface->format->format != SDL_PIXELFORMAT_ARGB8888)) {

@@ -43,6 +43,7 @@ class SdlBackend : public Backend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool softwareRenderer_ = false;  // SDL's software renderer: frames go into the window surface
   SDL_Texture* scaled_ = nullptr;  // the frame at its size in the window, for other renderers
   PixelSize scaledSize_{0, 0};
   SharpScaler scaler_;

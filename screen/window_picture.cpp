@@ -105,7 +105,7 @@ std::string SaveWindowPicture(int scale) {
   const std::string folder = PictureFolder();
   const std::string name = PictureFileName(folder, std::time(nullptr));
   std::string error;
-  if (!WritePng((fs::path(folder) / name).string(), FourByThree(frame, scale), error)) {
+  if (!WriteFourByThreePng((fs::path(folder) / name).string(), frame, scale, error)) {
     return "could not save: " + error;
   }
   return "saved " + name + " in " + FolderForTitle(folder);
