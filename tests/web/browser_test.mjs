@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
+import {countTones, launch, optionsQuery, press, pressControl, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
@@ -226,10 +226,7 @@ async function touchTour(browser, url, session, errors, label, viewport) {
   const ready = await follows('ready');
   if (!real || !ready) console.log(`${label}: real time said ${real}, then ready ${ready}`);
   for (const key of ['End', 'Space', 'Space']) await tapKey(page, key);
-  const again = await page.waitForSelector('#ended:not([hidden]) button', {timeout: 10000});
-  const box = await again.boundingBox();
-  await Promise.all(
-      [page.waitForNavigation(), page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2)]);
+  await Promise.all([page.waitForNavigation(), pressControl(page, 'Start again', {touch: true})]);
   same = (await compareSnap(page, session.name, 'title', `-${label}-again`)) && same;
   await page.close();
   console.log(`${session.name} ${label}: ${same && real && ready ? 'identical' : 'DIFFERENT'}`);
@@ -384,7 +381,7 @@ async function savesPicture(browser, url, errors) {
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
   await press(page, 'Space');
   await waitForKeyWait(page);
-  await page.click('#save');
+  await pressControl(page, 'Save the picture');
   let files = [];
   for (let tries = 0; tries < 100 && !files.some((f) => f.endsWith('.png')); ++tries) {
     await pause(50);
@@ -468,14 +465,7 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.evaluateOnNewDocument(() => {
-    window.tones = 0;
-    const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function() {
-      ++window.tones;
-      return create.call(this);
-    };
-  });
+  await countTones(page);
   await page.goto(url);
   await waitForKeyWait(page);
   for (const key of ['2', 'Space']) await press(page, key);
@@ -488,9 +478,9 @@ async function bellSounds(browser, url, errors) {
   };
   for (const key of ['5', '-', '2']) await press(page, key);
   await tab();
-  await page.click('#sound');
+  await pressControl(page, 'Sound');
   await tab();
-  await page.click('#sound');
+  await pressControl(page, 'Sound');
   await tab();
   await page.close();
   if (tones.join() === '1,1,2') return true;
@@ -502,15 +492,14 @@ async function bellSounds(browser, url, errors) {
 // same button leaves it.
 async function fullScreenToggles(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  const full = () => page.evaluate(
-      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'));
-  await page.click('#full-screen');
+  await pressControl(page, 'Full screen');
   const entered = await page.waitForFunction(
       () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'),
       {timeout: 5000}).then(() => true, () => false);
-  await page.click('#full-screen');
-  await pause(200);
-  const left = !(await full());
+  await pressControl(page, 'Full screen');
+  const left = await page.waitForFunction(
+      () => !document.fullscreenElement && !document.body.classList.contains('css-full-screen'),
+      {timeout: 5000}).then(() => true, () => false);
   await page.close();
   if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
   return entered && left;

@@ -64,17 +64,35 @@ export async function press(page, key) {
   }
 }
 
-// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
-// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
-export async function tapScreen(page, x, y) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
-  const at = await page.$eval('#screen', (canvas, x, y) => {
+// The page coordinates of the centre of the screen's pixel (x, y).
+function screenPoint(page, x, y) {
+  return page.$eval('#screen', (canvas, x, y) => {
     const box = canvas.getBoundingClientRect();
     const frame = Module.zodivoroPage.source;  // the canvas shows it scaled
     return {x: box.left + (x + 0.5) * box.width / frame.width,
             y: box.top + (y + 0.5) * box.height / frame.height};
   }, x, y);
+}
+
+// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
+// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+export async function tapScreen(page, x, y) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await screenPoint(page, x, y);
   await page.touchscreen.tap(at.x, at.y);
+}
+
+// Two taps of a finger on the screen's pixel (x, y) as quickly as the browser takes them, sent
+// together so that a busy machine does not part them; the page needs touch (hasTouch).
+export async function doubleTapScreen(page, x, y) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await screenPoint(page, x, y);
+  const cdp = await page.createCDPSession();
+  const point = [{x: at.x, y: at.y}];
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await Promise.all([touch('touchStart', point), touch('touchEnd', []), touch('touchStart', point),
+                     touch('touchEnd', [])]);
+  await cdp.detach();
 }
 
 // Types one line of a session ("snap" and "steps" need nothing typed), each key given to
@@ -93,6 +111,18 @@ export async function waitForKeyWait(page, timeout = 60000) {
       () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
 }
 
+// Counts in window.tones, from the page's start on, the tones its bell sounds through Web Audio.
+export async function countTones(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.tones = 0;
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function() {
+      ++window.tones;
+      return create.call(this);
+    };
+  });
+}
+
 // The frame the program presented, at its own size (the canvas shows it scaled).
 export async function readCanvas(page) {
   const {width, height, base64} = await page.evaluate(() => {
@@ -108,12 +138,45 @@ export async function readCanvas(page) {
 }
 
 // Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
-// itself (letters by their capital), else by the key names of the sessions.
+// itself (letters by their capital), else by the key names of the sessions. The bar is read once
+// the program waits for a key, since a screen of another kind lays it out anew.
 export async function tapKey(page, key) {
   const name = key.length === 1 ? key.toUpperCase() : key;
+  await waitForKeyWait(page);
   const button = await page.waitForSelector(`#keybar button[data-key="${name}"]`, {timeout: 10000});
-  const box = await button.boundingBox();
+  await tapElement(page, button);
+}
+
+async function tapElement(page, element) {
+  const box = await element.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The page's shown control (a button or a link) whose label a visitor sees or hears is label:
+// its aria-label, else its text.
+export async function control(page, label) {
+  const found = await page.waitForFunction((label) => {
+    const shown = (e) => e.getClientRects().length > 0;
+    return [...document.querySelectorAll('button, a')].find(
+        (e) => shown(e) && (e.getAttribute('aria-label') ?? e.textContent.trim()) === label);
+  }, {timeout: 10000, polling: 20}, label);
+  return found.asElement();
+}
+
+// Presses the page's control of that label as a visitor does: a click of the mouse, or with
+// touch a tap.
+export async function pressControl(page, label, {touch = false} = {}) {
+  const element = await control(page, label);
+  if (touch) await tapElement(page, element);
+  else await element.click();
+}
+
+// The page loses its network as when the connection goes: the browser is offline and the
+// server stops, so that nothing is answered from it any more, not even past the browser's cache.
+export async function goOffline(page, server) {
+  const stopped = server.close();
+  await page.setOfflineMode(true);
+  await stopped;
 }
 
 // Taps one line of a session: keys on the key bar, places on the screen.
