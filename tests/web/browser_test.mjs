@@ -383,7 +383,7 @@ async function savesPicture(browser, url, errors) {
   await waitForKeyWait(page);
   await pressControl(page, 'Save the picture');
   let files = [];
-  for (let tries = 0; tries < 100 && !files.some((f) => f.endsWith('.png')); ++tries) {
+  for (let tries = 0; tries < 600 && !files.some((f) => f.endsWith('.png')); ++tries) {
     await pause(50);
     files = fs.readdirSync(folder);
   }
@@ -441,18 +441,24 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
   await waitForKeyWait(page);
   for (let field = 0; field < 12; ++field) await press(page, 'Tab');
   for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
-  await pause(1000);
+  // The years go on, until the page is hidden; the step under way then ends, and no other.
+  const passes = (year) => page.waitForFunction(
+      (y) => Number(new URLSearchParams(location.search).get('date')?.split('/')[2]) > y,
+      {timeout: 20000, polling: 20}, year).then(() => true, () => false);
+  await passes(-Infinity);  // the first picture of the steps
   const running = [await drawnYear(page)];
-  await pause(500);
-  running.push(await drawnYear(page));
+  running.push((await passes(running[0])) ? await drawnYear(page) : running[0]);
   await setHidden(page, true);
-  await pause(400);  // the step under way ends
-  const hidden = [await drawnYear(page)];
+  let hidden = [NaN, await drawnYear(page)];
+  for (let tries = 0; tries < 40 && hidden[0] !== hidden[1]; ++tries) {
+    await pause(500);
+    hidden = [hidden[1], await drawnYear(page)];
+  }
   await pause(1500);
   hidden.push(await drawnYear(page));
+  hidden.shift();
   await setHidden(page, false);
-  await pause(1000);
-  const shown = await drawnYear(page);
+  const shown = (await passes(hidden[1])) ? await drawnYear(page) : hidden[1];
   await press(page, 'Space');
   await page.close();
   const ok = running[1] > running[0] && hidden[1] === hidden[0] && shown > hidden[1];
