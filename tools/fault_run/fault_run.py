@@ -37,6 +37,7 @@ EXCLUDED_TESTS = ("^(browser_test|page_faults_test|web_release_test|layers_test|
 BROWSER_TESTS = "^(page_faults_test|browser_test)$"
 PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "tools/build_web.sh", "tools/web_site.cmake")
 WEB_BUILD = "build-web"  # the copy's own web build, which the copy's browser tests serve
+NODE_MODULES = "tests/web/node_modules"  # the browser tests' packages: the working tree's
 FIRST_BUILD_TIMEOUT_S = 3600
 BUILD_TIMEOUT_S = 300  # an incremental build takes a minute or two; more is a step that hangs
 SUITE_TIMEOUT_S = 1800
@@ -84,11 +85,12 @@ def planted_text(fault, original):
 
 
 def sync_copy(source_copy):
-    """Makes source_copy hold the working tree's files; unchanged files keep their times."""
+    """Makes source_copy hold the working tree's files; unchanged files keep their times, and the
+    copy's web build and its link to the browser tests' packages stay."""
     listed = subprocess.run(["git", "-C", str(ROOT), "ls-files", "-co", "--exclude-standard", "-z"],
                             check=True, capture_output=True, text=True).stdout.split("\0")
     wanted = {name for name in listed if name and (ROOT / name).is_file()}
-    kept = source_copy / WEB_BUILD
+    kept = [source_copy / WEB_BUILD, source_copy / NODE_MODULES]
     for name in sorted(wanted):
         target = source_copy / name
         if target.is_file() and filecmp.cmp(ROOT / name, target, shallow=False):
@@ -97,10 +99,13 @@ def sync_copy(source_copy):
         shutil.copy2(ROOT / name, target)
         os.utime(target)  # newer than anything built from the copy before
     for path in sorted(source_copy.rglob("*"), reverse=True):
-        if kept in path.parents:
+        if any(folder == path or folder in path.parents for folder in kept):
             continue
         if path.is_file() and str(path.relative_to(source_copy)) not in wanted:
             path.unlink()
+    modules = source_copy / NODE_MODULES
+    if not modules.exists() and (ROOT / NODE_MODULES).is_dir():
+        modules.symlink_to(ROOT / NODE_MODULES)
 
 
 def run(command, log, timeout_s):
