@@ -160,8 +160,7 @@ std::string NumberedName(const std::string& path, int number) {
   if (number == 1) return path;
   const std::filesystem::path named(path);
   std::string name = named.stem().string();
-  name += "-" + std::to_string(number);
-  name += named.extension().string();
+  name.append("-").append(std::to_string(number)).append(named.extension().string());
   return (named.parent_path() / name).string();
 }
 
@@ -345,8 +344,7 @@ bool TemporaryFile::Place(std::string* name_taken) {
 bool TemporaryFile::Commit(std::string& error, std::string* name_taken) {
   std::FILE* file = file_;
   file_ = nullptr;
-  bool ok =
-      WriterCalls.flush(file) == 0 && (!durable_ || WriterCalls.sync(fileno(file)) == 0);
+  bool ok = WriterCalls.flush(file) == 0 && (!durable_ || WriterCalls.sync(fileno(file)) == 0);
   int reason = errno;
   if (WriterCalls.close(file) != 0 && ok) {
     ok = false;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -158,10 +159,7 @@ TEST(CommandLineTest, HelpLinesFitAndTheOptionTextsLineUp) {
 
 // --help states each option's values as its error does.
 TEST(CommandLineTest, HelpSaysTheValuesAsTheErrorsDo) {
-  std::string help = HelpText();
-  for (size_t wrap; (wrap = help.find("\n    ")) != std::string::npos;) {
-    help.replace(wrap, help.find_first_not_of(' ', wrap + 1) - wrap, " ");
-  }
+  const std::string help = std::regex_replace(HelpText(), std::regex("\n +"), " ");  // unwrapped
   for (const char* option : {"--latitude", "--date", "--time", "--focus", "--direction", "--height",
                              "--step-ms", "--render", "--scale", "--window-scale"}) {
     const std::string error = ParseCommandLine({option, "x.gif"}).error;
