@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -157,9 +156,23 @@ TEST(CommandLineTest, HelpLinesFitAndTheOptionTextsLineUp) {
   EXPECT_EQ(text_columns.size(), 1u);
 }
 
+// The text with each line break before an indented line made one blank.
+std::string Unwrapped(const std::string& text) {
+  std::string joined;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' || i + 1 == text.size() || text[i + 1] != ' ') {
+      joined.push_back(text[i]);
+      continue;
+    }
+    joined.push_back(' ');
+    while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+  }
+  return joined;
+}
+
 // --help states each option's values as its error does.
 TEST(CommandLineTest, HelpSaysTheValuesAsTheErrorsDo) {
-  const std::string help = std::regex_replace(HelpText(), std::regex("\n +"), " ");  // unwrapped
+  const std::string help = Unwrapped(HelpText());
   for (const char* option : {"--latitude", "--date", "--time", "--focus", "--direction", "--height",
                              "--step-ms", "--render", "--scale", "--window-scale"}) {
     const std::string error = ParseCommandLine({option, "x.gif"}).error;
