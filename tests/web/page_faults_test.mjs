@@ -184,24 +184,31 @@ async function copiedLinkKeepsScreenText() {
 async function muteWhileLoadingKept() {
   let release = null;
   const held = new Promise((resolve) => { release = resolve; });
+  let requested = null;
+  const seen = new Promise((resolve) => { requested = resolve; });
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
   await countTones(page);
+  await page.setBypassServiceWorker(true);  // the module comes from the network, held there
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().endsWith('.wasm')) held.then(() => request.continue());
-    else request.continue();
+    if (!request.url().endsWith('.wasm')) return request.continue();
+    requested();
+    held.then(() => request.continue());
   });
   await page.goto(server.url);
+  await seen;
   await pressControl(page, 'Sound');
+  const loading = await page.evaluate(() => !Module.zodivoroPage);
   release();
   await waitForKeyWait(page);
   await typeKeys(page, ['2', 'Space', '5', '-', '2', 'Tab']);
   const tones = await page.evaluate(() => window.tones);
   const pressed = await page.$eval('#sound', (e) => e.getAttribute('aria-pressed'));
   await page.close();
-  if (tones === 0 && pressed === 'false') return true;
-  console.log(`sound switched off while loading: ${tones} tones, the control pressed ${pressed}`);
+  if (loading && tones === 0 && pressed === 'false') return true;
+  console.log(`sound switched off while loading (${loading}): ${tones} tones, the control pressed ${
+      pressed}`);
   return false;
 }
 
