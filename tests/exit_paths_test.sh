@@ -18,7 +18,7 @@ ended_s=60  # an upper bound for a failure only: every case ends within seconds
 passed=0
 failed=0
 
-start_server() { start_x_server 1280x960x24 "$work"; }  # a fresh X server for each case
+start_server() { start_x_server 1280x960x24; }  # a fresh X server for each case
 stop_server() { stop_x_server; }
 
 # Starts the program (with SIGINT at its default, as from a terminal) and waits for its window.

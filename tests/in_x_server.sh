@@ -2,12 +2,11 @@
 # Runs a command with an X server of its own: in_x_server.sh SCREEN COMMAND... (SCREEN as
 # WxHxD); ends with the command's exit code.
 set -euo pipefail
-folder=$(mktemp -d)
 source "$(dirname "$0")/x_server.sh"
-trap 'stop_x_server; rm -rf "$folder"' EXIT
+trap stop_x_server EXIT
 screen=$1
 shift
-start_x_server "$screen" "$folder"
+start_x_server "$screen"
 status=0
 "$@" || status=$?
 exit "$status"
