@@ -82,16 +82,17 @@ export async function tapScreen(page, x, y) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// Two taps of a finger on the screen's pixel (x, y) as quickly as the browser takes them, sent
-// together so that a busy machine does not part them; the page needs touch (hasTouch).
-export async function doubleTapScreen(page, x, y) {
+// Two taps of a finger on the screen's pixels first and second ([x, y]; the same by default) as
+// quickly as the browser takes them, sent together so that a busy machine does not part them;
+// the page needs touch (hasTouch).
+export async function doubleTapScreen(page, first, second = first) {
   await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
-  const at = await screenPoint(page, x, y);
+  const points = [];
+  for (const [x, y] of [first, second]) points.push([await screenPoint(page, x, y)]);
   const cdp = await page.createCDPSession();
-  const point = [{x: at.x, y: at.y}];
   const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
-  await Promise.all([touch('touchStart', point), touch('touchEnd', []), touch('touchStart', point),
-                     touch('touchEnd', [])]);
+  await Promise.all([touch('touchStart', points[0]), touch('touchEnd', []),
+                     touch('touchStart', points[1]), touch('touchEnd', [])]);
   await cdp.detach();
 }
 

@@ -112,29 +112,31 @@ async function noKeyBarAfterTheEnd() {
   return !shown;
 }
 
-// A quick double tap on the sky places the cross there and highlights, as a tap and a second
-// tap on the cross do.
+// A quick double tap on the sky walks the cross to its second tap and highlights there, where
+// two taps apart in time only walk it, since the second lies two steps beside the cross the
+// first placed (a finger's single tap highlights only on the cross or a step from it).
 async function doubleTapHighlights() {
   const sky = async () => {
     const page = await openPage('?display=vga&latitude=40', kTouch);
     await typeKeys(page, ['Space', 'D']);
     return page;
   };
+  const [first, second] = [[400, 100], [412, 100]];  // 12 pixels: two steps of the cross
   const tapped = await sky();
-  await tapScreen(tapped, 400, 100);
-  await waitForKeyWait(tapped);
-  const placed = await readCanvas(tapped);
-  await tapScreen(tapped, 400, 100);
-  await waitForKeyWait(tapped);
-  const highlighted = await readCanvas(tapped);
+  const taps = [];
+  for (const [x, y] of [first, second, second]) {
+    await tapScreen(tapped, x, y);
+    await waitForKeyWait(tapped);
+    taps.push(await readCanvas(tapped));
+  }
   await tapped.close();
   const doubled = await sky();
-  await doubleTapScreen(doubled, 400, 100);
+  await doubleTapScreen(doubled, first, second);
   await waitForKeyWait(doubled);
-  const same = sameCanvas(highlighted, await readCanvas(doubled));
+  const same = sameCanvas(taps[2], await readCanvas(doubled));
   await doubled.close();
-  const ok = same && !sameCanvas(placed, highlighted);
-  if (!ok) console.log('a double tap on the sky does not highlight as two taps do');
+  const ok = same && !sameCanvas(taps[1], taps[2]);
+  if (!ok) console.log('a double tap on the sky does not highlight where its second tap lies');
   return ok;
 }
 
