@@ -1,7 +1,12 @@
 #include "screen/backend.h"
 
+#include <cstdio>
 #include <deque>
 #include <variant>
+
+void Backend::Tell(const std::string& line) {
+  std::fprintf(stderr, "zodivoro: %s\n", line.c_str());
+}
 
 namespace {
 Backend* CurrentBackend = nullptr;

@@ -39,6 +39,7 @@ class SdlBackend : public Backend {
   void ToggleFullscreen();
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
+  void ToggleNightPicture();
   void RestoreTitleWhenDue();
 
   SDL_Window* window_ = nullptr;

@@ -20,7 +20,7 @@ constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
 constexpr int kPointerPressNext = -2;  // the queue's next entry is a pointer press
 constexpr int kPressFields = 4;        // x, y (0..1 across the canvas), clicks, coarse
-constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
+constexpr int kClockFields = 9;        // the fields of LocalTime, in its order
 
 // Why a sleep ended, and what the page asks for (the numbers the page's script uses too).
 constexpr int kWokeByTimeout = 0;
@@ -221,7 +221,8 @@ EM_JS(void, WebReadClock, (int* fields, int ms_per_hundredth), {
   const now = new Date();
   const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay(),
                   now.getHours(), now.getMinutes(), now.getSeconds(),
-                  Math.floor(now.getMilliseconds() / ms_per_hundredth)];
+                  Math.floor(now.getMilliseconds() / ms_per_hundredth),
+                  -now.getTimezoneOffset() * 60];
   HEAP32.set(values, fields >> 2);
 });
 
@@ -392,7 +393,8 @@ void WebBackend::PollInput() {
 LocalTime WebBackend::Now() {
   std::array<int, kClockFields> fields{};
   WebReadClock(fields.data(), kMsPerHundredth);
-  return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
+  return {fields[0], fields[1], fields[2], fields[3], fields[4],
+          fields[5], fields[6], fields[7], fields[8]};
 }
 
 void WebBackend::Beep() {

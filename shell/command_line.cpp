@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
+#include "info/constellation_names.h"
 #include "settings/field_handlers.h"
 #include "settings/panel_fields.h"
 #include "shell/exit_codes.h"
@@ -17,6 +19,8 @@ constexpr int kLongestDwellMs = 3600000;
 constexpr int kLargestScale = 8;
 constexpr char kHelpIndent[] = "  ";  // before each option form of --help
 constexpr size_t kHelpGap = 2;        // blanks after the longest form, before the texts
+constexpr double kLongestLongitudeDeg = 180;
+constexpr size_t kSuggestedNames = 3;  // names offered for an unknown constellation
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
@@ -29,12 +33,15 @@ enum class Kind {
   kLatitude,
   kDate,
   kTime,
+  kLongitude,
   kFocus,
   kDirection,
   kHeight,
   kFisheye,
   kNoSun,
   kNoPlanets,
+  kLookAt,
+  kNight,
   kDisplay,
   kStepMs,
   kRender,
@@ -56,12 +63,15 @@ constexpr OptionSpec kOptions[] = {
     {"latitude", "DEG", "latitude in whole degrees, south negative (52)", Kind::kLatitude},
     {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate},
     {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime},
+    {"longitude", "DEG", "longitude, east positive: now is its local mean time", Kind::kLongitude},
     {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus},
     {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270 (180)", Kind::kDirection},
     {"height", "DEG", "view height above the horizon, zenith 90 (45)", Kind::kHeight},
     {"fisheye", nullptr, "fish-eye instead of linear projection", Kind::kFisheye},
     {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun},
     {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets},
+    {"look-at", "NAME", "turn to a constellation and highlight it", Kind::kLookAt},
+    {"night", nullptr, "night picture: red on black (F9 toggles it)", Kind::kNight},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
     {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
@@ -118,6 +128,9 @@ std::string Expected(const OptionSpec& option) {
       break;
     case Kind::kTime:
       detail = "hour and minute " + FieldRange(kHourField);
+      break;
+    case Kind::kLongitude:
+      detail = "degrees, whole or with decimals, -180 to 180";
       break;
     case Kind::kFocus:
       detail = "whole mm, " + FieldRange(kFocusField);
@@ -180,6 +193,22 @@ std::optional<int> BoundedInteger(const std::string& text, int lowest, int highe
   return value;
 }
 
+// Degrees written as digits with at most one decimal point, an optional minus before them.
+std::optional<double> LongitudeOf(const std::string& text) {
+  const size_t digits_from = text.rfind('-', 0) == 0 ? 1 : 0;
+  const size_t point = text.find('.');
+  const bool well_formed =
+      text.size() > digits_from &&
+      text.find_first_not_of("0123456789.", digits_from) == std::string::npos &&
+      (point == std::string::npos || (point > digits_from && point + 1 < text.size() &&
+                                      text.find('.', point + 1) == std::string::npos));
+  if (!well_formed) return std::nullopt;
+  double degrees = 0;
+  std::from_chars(text.data(), text.data() + text.size(), degrees);
+  if (std::abs(degrees) > kLongestLongitudeDeg) return std::nullopt;
+  return degrees;
+}
+
 // Takes the value of one option; false when the value is not of the option's form.
 bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& value) {
   switch (option.kind) {
@@ -189,6 +218,12 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
       return AddFields(line, {kDayField, kMonthField, kYearField}, Split(value, '/'));
     case Kind::kTime:
       return AddFields(line, {kHourField, kMinuteField}, Split(value, ':'));
+    case Kind::kLongitude:
+      line.start.longitudeDeg = LongitudeOf(value);
+      return line.start.longitudeDeg.has_value();
+    case Kind::kLookAt:
+      line.start.lookAt = FindConstellation(value);
+      return line.start.lookAt > 0;
     case Kind::kFocus:
       return AddFields(line, {kFocusField}, {value});
     case Kind::kDirection:
@@ -238,6 +273,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
       break;
+    case Kind::kNight:
+      line.start.night = true;
+      break;
     case Kind::kFullscreen:
       line.window.fullscreen = true;
       break;
@@ -284,6 +322,15 @@ size_t CharacterLength(const std::string& text, size_t i) {
   return length;
 }
 
+// An unknown name for --look-at, with the names nearest to it.
+std::string UnknownConstellation(const std::string& name) {
+  std::string nearest;
+  for (const std::string& shown : NearestNames(name, kSuggestedNames)) {
+    nearest += (nearest.empty() ? "" : ", ") + shown;
+  }
+  return "unknown constellation '" + name + "' for --look-at; nearest: " + nearest;
+}
+
 std::string OptionList() {
   std::string list;
   for (const OptionSpec& option : kOptions) list += (list.empty() ? "" : ", ") + Form(option);
@@ -327,6 +374,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                         "'; use " + Expected(*option));
     }
     if (!TakeValue(line, *option, value)) {
+      if (option->kind == Kind::kLookAt) return UsageError(UnknownConstellation(value));
       return UsageError("invalid value '" + value + "' for --" + name + "; use " +
                         Expected(*option));
     }

@@ -5,8 +5,10 @@
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
+#include "shell/look_at.h"
 #include "shell/sky_cursor.h"
 #include "sky/colour.h"
 #include "sky/draw_sky.h"
@@ -33,6 +35,7 @@ void CommandLoop() {
   bool running = true;
   ReturnToLatitudeField();
   PlaceCursor();
+  if (StartUp.lookAt > 0) LookAt(StartUp.lookAt);
   while (running) {
     SetDefaultColour();
     switch (KeyCode) {
