@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "info/constellation_names.h"
@@ -204,9 +203,19 @@ std::optional<double> LongitudeOf(const std::string& text) {
                                       text.find('.', point + 1) == std::string::npos));
   if (!well_formed) return std::nullopt;
   double degrees = 0;
-  std::from_chars(text.data(), text.data() + text.size(), degrees);
-  if (std::abs(degrees) > kLongestLongitudeDeg) return std::nullopt;
-  return degrees;
+  double place = 1;  // of the next digit after the point, once it is passed
+  for (size_t i = digits_from; i < text.size(); ++i) {
+    if (i == point) {
+      place = 0.1;
+    } else if (place < 1) {
+      degrees += (text[i] - '0') * place;
+      place /= 10;
+    } else {
+      degrees = degrees * 10 + (text[i] - '0');
+    }
+  }
+  if (degrees > kLongestLongitudeDeg) return std::nullopt;
+  return digits_from == 1 ? -degrees : degrees;
 }
 
 // Takes the value of one option; false when the value is not of the option's form.
