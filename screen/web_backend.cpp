@@ -8,6 +8,7 @@
 
 #include "screen/bell.h"
 #include "screen/clock_units.h"
+#include "screen/night_colours.h"
 #include "screen/picture_name.h"
 #include "screen/video.h"
 #include "screen/web_keys.h"
@@ -26,6 +27,7 @@ constexpr int kClockFields = 9;        // the fields of LocalTime, in its order
 constexpr int kWokeByTimeout = 0;
 constexpr int kRequestLayout = 1;   // the display size changed: show the frame again
 constexpr int kRequestPicture = 2;  // save the picture
+constexpr int kRequestNight = 3;    // the night picture was switched on or off
 constexpr int kNoRequest = -1;
 
 // clang-format off
@@ -274,6 +276,16 @@ EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
 });
 
+EM_JS(int, WebNightWanted, (), { return Module.zodivoroPage.night ? 1 : 0; });
+
+EM_JS(void, WebTell, (const char* line), {
+  if (Module.onTell) Module.onTell(UTF8ToString(line));
+});
+
+EM_JS(void, WebOfferNames, (const char* names), {
+  if (Module.onNames) Module.onNames(UTF8ToString(names).split("\n").map((n) => n.split("\t")));
+});
+
 EM_JS(void, WebShowOptionError, (const char* line), {
   if (Module.onOptionError) Module.onOptionError(UTF8ToString(line));
 });
@@ -329,12 +341,18 @@ WebBackend::WebBackend() {
 // palette is turned into the canvas's byte order first, so that everything made from the frame
 // is in that order.
 void WebBackend::Present() {
+  KeepFrame();
+  if (WebFrameShown() == 0) WebAwaitShown(kLongestFrameWaitMs);
+  ShowScaled();
+}
+
+// The page's night switch holds for every frame from now on, the one shown too.
+void WebBackend::KeepFrame() {
+  NightPicture = WebNightWanted() != 0;
   CaptureFrame(frame_);
   for (uint32_t& colour : frame_.colours) colour = ToCanvasOrder(colour);
   WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
                frame_.height, Video.graphics ? 1 : 0);
-  if (WebFrameShown() == 0) WebAwaitShown(kLongestFrameWaitMs);
-  ShowScaled();
 }
 
 // The kept frame at the page's display size: whole factors where they fit, else the sharp
@@ -353,6 +371,10 @@ void WebBackend::ServeRequests() {
   for (int request = WebTakeRequest(); request != kNoRequest; request = WebTakeRequest()) {
     if (request == kRequestLayout) ShowScaled();
     if (request == kRequestPicture) SavePicture();
+    if (request == kRequestNight && !frame_.indices.empty()) {
+      KeepFrame();
+      ShowScaled();
+    }
   }
 }
 
@@ -417,6 +439,16 @@ void WebBackend::ShowLink(const std::vector<std::string>& options) {
   if (joined == link_) return;  // the address says so already
   link_ = joined;
   WebShowLink(joined.c_str());
+}
+
+void WebBackend::Tell(const std::string& line) {
+  WebTell(line.c_str());
+}
+
+void WebBackend::OfferNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : "\n") + name;
+  WebOfferNames(joined.c_str());
 }
 
 void WebBackend::ShowOptionError(const std::string& line) {
