@@ -1,7 +1,8 @@
 // The page's "here and now", find and night controls in headless chromium: a granted place
 // draws the sky the native program draws for that latitude (as the field takes it) and
 // longitude at the same moment; a refused one says so and changes nothing; a constellation
-// found turns the view to it and the address records it; the night picture is red on black.
+// found turns the view to it, the address records it and one below the horizon is said so; the
+// night picture is red on black.
 //   node here_and_now_test.mjs <site folder> <web_screens> <work folder>
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -128,6 +129,16 @@ async function constellationFound(browser, url) {
     highlighted += frame.rgba[i] === 255 && frame.rgba[i + 1] === 255 && frame.rgba[i + 2] === 85;
   }
   passed = check(highlighted > 0, `found: ${highlighted} highlighted pixels`) && passed;
+  passed = check(await page.$eval('#notice', (element) => element.hidden),
+                 'found: nothing said above the horizon') && passed;
+  // Below the horizon the line beside the picture says so.
+  await Promise.all([page.waitForNavigation(), page.select('#find', 'Ursa Minor')]);
+  await page.waitForFunction(() => /below the horizon/.test(document.getElementById('notice')
+                                                                .textContent),
+                             {timeout: 60000, polling: 50});
+  const line = await page.$eval('#notice', (element) => element.textContent);
+  passed = check(/^Ursa Minor \(Little Bear\) is below the horizon/.test(line),
+                 `found: below the horizon the page says "${line}"`) && passed;
   await page.close();
   return passed && !page.failed;
 }
