@@ -23,13 +23,17 @@ void Draw() {
   } else if (Settings.AutomaticSteps) {
     RunAutomaticSteps();
   } else {
-    WriteStatus("drawing", kDrawingColour);
-    DrawSky();
+    DrawPicture();
   }
   PlaceCursor();
 }
 
 }  // namespace
+
+void DrawPicture() {
+  WriteStatus("drawing", kDrawingColour);
+  DrawSky();
+}
 
 void CommandLoop() {
   bool running = true;

@@ -11,6 +11,7 @@
 #include "settings/panel.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
+#include "shell/command_loop.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
 #include "sky/camera.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int16_t kDrawingColour = 6;
 constexpr AstroReal kFullTurnDeg = 360;
 
 int16_t LookedAt = 0;         // the constellation of the last look
@@ -69,8 +69,7 @@ void LookAt(int16_t constellation) {
   EnterFieldText(kViewHeightField, WholeDegrees(centre.heightDeg));
   SetDefaultColour();
   WritePanelRow(PanelRow24, kPanelFields[kViewHeightField].row);
-  WriteStatus("drawing", kDrawingColour);
-  DrawSky();
+  DrawPicture();
   LookedAt = constellation;
   LookedAtDrawing = DrawingsMade;
   PlaceCursor();
