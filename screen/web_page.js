@@ -257,6 +257,13 @@
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
   tool("night", () => setNight(!night));
+  // F9 switches the night picture as in the window; the program does not see it.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "F9" || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (!event.repeat) setNight(!night);
+  });
   tool("here", hereAndNow);
   tool("copy-link", () => {
     const done = () => { $("told").textContent = "link copied"; };  // the screen's text stays

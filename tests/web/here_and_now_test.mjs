@@ -143,7 +143,7 @@ async function constellationFound(browser, url) {
   return passed && !page.failed;
 }
 
-// The night switch: every lit pixel red at once, and the choice kept for the next visit.
+// The night switch: every lit pixel red at once, the choice kept for the next visit, F9 too.
 async function nightSwitch(browser, url) {
   const page = await openPage(browser, url + '?display=vga');
   await page.click('#night');
@@ -162,7 +162,9 @@ async function nightSwitch(browser, url) {
   await waitForKeyWait(page);
   passed = check(await page.$eval('#night', (b) => b.getAttribute('aria-pressed')) === 'true',
                  'night: remembered') && passed;
-  await page.click('#night');
+  await page.keyboard.press('F9');
+  passed = check(await page.$eval('#night', (b) => b.getAttribute('aria-pressed')) === 'false',
+                 'night: F9 switches it off') && passed;
   await page.close();
   return passed && !page.failed;
 }
