@@ -1,4 +1,4 @@
-// Where the picture key saves and under which name.
+// Where the picture key saves, under which name, and that it shows what the window shows.
 #include "screen/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "graphics_fixture.h"
+#include "screen/night_colours.h"
+#include "screen/png_file.h"
 #include "temp_folder.h"
 
 namespace {
@@ -103,6 +106,27 @@ TEST_F(PictureFolderTest, NameFromTheLocalTimeKeepsEarlierPictures) {
   EXPECT_EQ(PictureFileName(folder, when), "zodivoro-20250115-220000.png");
   std::ofstream(home_ / "zodivoro-20250115-220000.png") << "earlier";
   EXPECT_EQ(PictureFileName(folder, when), "zodivoro-20250115-220000-2.png");
+}
+
+// The night picture is saved as the window shows it: red on black.
+TEST_F(PictureFolderTest, TheNightPictureIsSavedRedOnBlack) {
+  const fs::path pictures = Folder("Pictures");
+  HeadlessBackend backend;
+  StartGraphicsScreen(backend, kVga, 2);  // the panel's text in its colours
+  NightPicture = true;
+  const std::string title = SaveWindowPicture(1);
+  NightPicture = false;
+  SetBackend(nullptr);
+  ASSERT_EQ(title.rfind("saved ", 0), 0U) << title;
+  FrameImage png;
+  std::string error;
+  ASSERT_TRUE(ReadPng(fs::directory_iterator(pictures)->path().string(), png, error)) << error;
+  size_t lit = 0;
+  for (const uint32_t pixel : png.argb) {
+    EXPECT_EQ(pixel & 0xFFFFu, 0U) << std::hex << pixel;
+    lit += (pixel & 0xFF0000u) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 0U);
 }
 
 }  // namespace
