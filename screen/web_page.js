@@ -194,6 +194,7 @@
     setTimeout(layout, 0);
   });
   $("keybar-toggle").setAttribute("aria-pressed", String(keyBarShown));
+  $("start-again").addEventListener("click", () => location.assign(location.pathname));
   addEventListener("resize", layout);
 
   // ---- Loading: the module fetched with its progress shown, then started.
