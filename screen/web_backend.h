@@ -1,7 +1,7 @@
-// The browser backend: presents the adapter state on the page's canvas at the page's device
-// pixels (sharp scaling), takes the page's keys, sounds the bell through Web Audio and reads the
-// clock from Date. Waiting for a key sleeps (Asyncify) until a key arrives, the timeout passes
-// or the page asks for something (a new size, a saved picture), so the page is idle meanwhile.
+// The browser backend: presents the adapter state on the page's canvas, which the browser
+// scales to the page's device pixels, takes the page's keys, sounds the bell through Web Audio
+// and reads the clock from Date. Waiting for a key sleeps (Asyncify) until a key arrives, the
+// timeout passes or the page asks for something (a saved picture), so the page is idle meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "screen/backend.h"
 #include "screen/frame_image.h"
-#include "screen/sharp_scale.h"
 
 class WebBackend : public Backend {
  public:
@@ -35,13 +34,11 @@ class WebBackend : public Backend {
   void ShowEnded(int exit_code);
 
  private:
-  void ShowScaled();
   void ServeRequests();
   void SavePicture();
 
-  IndexedFrame frame_;            // its palette in the canvas's byte order R, G, B, A
-  std::vector<uint32_t> scaled_;  // the frame at the page's display size, in that order
-  SharpScaler scaler_;
-  std::string text_;  // the text shown last
-  std::string link_;  // the options written into the address last
+  IndexedFrame frame_;          // its palette in the canvas's byte order R, G, B, A
+  std::vector<uint32_t> rgba_;  // the frame's pixels, in that order
+  std::string text_;            // the text shown last
+  std::string link_;            // the options written into the address last
 };

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
+import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
@@ -323,6 +323,7 @@ function unevenPixels(frame, shown) {
 }
 
 async function readShown(page) {
+  await waitForShown(page);
   const {width, height, base64, box, dpr} = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
