@@ -33,7 +33,7 @@ EM_JS(void, WebOpenPage, (), {
     keys: new Map(), queue: [], requests: [], wake: null, audio: null, bellEnd: 0, ended: false,
     canvas: document.getElementById("screen"), kept: null, graphics: null, context: null,
     frame: document.createElement("canvas"),  // the frame shown last, at its own size
-    pending: null, putCount: 0, shown: true, onShown: null,
+    waiting: [], putCount: 0, shown: true, onShown: null,  // frames behind the one shown
     display: {width: 0, height: 0},  // the whole picture's size in device pixels
     // The canvas's size and where the whole frame lies on it, in device pixels; set by the
     // layout (a zoomed picture lies partly outside the canvas).
@@ -61,10 +61,8 @@ EM_JS(void, WebOpenPage, (), {
   // The page has shown what was put last: the frame waiting behind it goes on, or the program
   // waiting to present is woken.
   const painted = () => {
-    if (page.pending) {
-      const image = page.pending;
-      page.pending = null;
-      page.put(image);
+    if (page.waiting.length) {
+      page.put(page.waiting.shift());
     } else {
       page.shown = true;
       page.canvas.dataset.shown = "1";
@@ -246,8 +244,9 @@ EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int 
 });
 
 // The frame, in the canvas's byte order, at its own size: on the canvas at once where the page
-// has shown the one before, else (copied) as soon as it has; the program does not wait for it.
-// The page marks when it has shown everything: after the next animation frame has painted.
+// has shown the one before, else (copied) after those waiting, each shown in turn; the program
+// does not wait for it. The page marks when it has shown everything: after the next animation
+// frame has painted.
 EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
   const page = Module.zodivoroPage;
   const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -255,14 +254,14 @@ EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
   if (page.shown) {
     page.put(new ImageData(bytes, width, height));
   } else {
-    page.pending = new ImageData(bytes.slice(), width, height);
+    page.waiting.push(new ImageData(bytes.slice(), width, height));
   }
 });
 
-EM_JS(int, WebFramePending, (), { return Module.zodivoroPage.pending ? 1 : 0; });
+EM_JS(int, WebFramesWaiting, (), { return Module.zodivoroPage.waiting.length; });
 
-// Sleeps until the frame waiting to be shown is on the canvas (or, where the page is hidden and
-// paints nothing, longest_ms at most, when it goes on the canvas all the same).
+// Sleeps until one of the frames waiting to be shown is on the canvas (or, where the page is
+// hidden and paints nothing, longest_ms at most, when it goes on the canvas all the same).
 EM_JS(void, WebAwaitShown, (int longest_ms), {
   return Asyncify.handleSleep((wakeUp) => {
     const page = Module.zodivoroPage;
@@ -273,9 +272,7 @@ EM_JS(void, WebAwaitShown, (int longest_ms), {
       wakeUp();
     };
     timer = setTimeout(() => {
-      const image = page.pending;
-      page.pending = null;
-      if (image) page.put(image);
+      if (page.waiting.length) page.put(page.waiting.shift());
       page.onShown();
     }, longest_ms);
   });
@@ -349,6 +346,7 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 
 // The longest a frame waits for the page to show the ones before (a hidden page shows none).
 constexpr int kLongestFrameWaitMs = 100;
+constexpr int kFramesAhead = 3;  // the frames the program may present beyond the one shown
 
 // The pointer press next in the page's queue, at the pixel of the frame shown.
 PointerPress TakePointerPress(const IndexedFrame& shown) {
@@ -389,15 +387,16 @@ WebBackend::WebBackend() {
 }
 
 // Each frame goes to the page at its own size, which the browser scales; the program runs at
-// most one frame ahead of what the page has shown, so that a frame the drawing starts with is
-// seen without holding the drawing up. The palette is turned into the canvas's byte order
+// most kFramesAhead frames ahead of what the page has shown, so that the frames of a drawing
+// (its status, the sky, the status after it) are each seen without holding the drawing up,
+// while automatic steps go at the page's pace. The palette is turned into the canvas's byte order
 // first, so that everything made from the frame is in that order.
 void WebBackend::Present() {
   CaptureFrame(frame_);
   for (uint32_t& colour : frame_.colours) colour = ToCanvasOrder(colour);
   WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
                frame_.height, Video.graphics ? 1 : 0);
-  if (WebFramePending() != 0) WebAwaitShown(kLongestFrameWaitMs);
+  if (WebFramesWaiting() >= kFramesAhead) WebAwaitShown(kLongestFrameWaitMs);
   rgba_.resize(frame_.indices.size());
   for (std::size_t i = 0; i < rgba_.size(); ++i) {
     rgba_[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
