@@ -118,7 +118,11 @@
             width: Math.floor(area.width * dpr), height: Math.floor(roomHeight * dpr)};
     if (size.width !== display.width) zoom = null;
     display = size;
-    showView();
+    if (zoom) {
+      zoomTo(zoom.width, 0, 0, zoom.x, zoom.y);  // kept within the new room
+    } else {
+      showView();
+    }
   }
 
   // ---- Zoom: the picture larger within its room, at whole frame pixels per device pixel
@@ -179,6 +183,7 @@
     return {...at, fx: (at.x - shown.x) / shown.width, fy: (at.y - shown.y) / shown.height};
   }
 
+  let wheelWidth = null;      // the width the wheel asks for, between the steps
   const fingers = new Map();  // the fingers on the picture, by pointer id
   let pinch = null;           // the two fingers' start: spread, picture width, point held
   const spread = () => {
@@ -193,6 +198,7 @@
     const held = roomPoint(start.x, start.y);
     pinch = {distance: Math.max(1, start.distance), width: shownPicture().width, fx: held.fx,
              fy: held.fy};
+    wheelWidth = null;
   });
   canvas.addEventListener("pointermove", (event) => {
     if (!fingers.has(event.pointerId)) return;
@@ -209,15 +215,16 @@
     });
   }
   // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture.
-  let wheelWidth = null;  // the width the wheel asks for, between the steps
   document.addEventListener("wheel", (event) => {
     if (canvas.hidden) return;
     const at = roomPoint(event.clientX, event.clientY);
     if (event.ctrlKey) {
       event.preventDefault();
-      wheelWidth = (wheelWidth ?? shownPicture().width) * Math.exp(-event.deltaY * kWheelZoomPerPixel);
-      wheelWidth = Math.min(Math.max(wheelWidth, display.width), kMostZoom * display.width);
-      zoomTo(wheelWidth, Math.min(Math.max(at.fx, 0), 1), Math.min(Math.max(at.fy, 0), 1), at.x, at.y);
+      const wanted = (wheelWidth ?? shownPicture().width) *
+                     Math.exp(-event.deltaY * kWheelZoomPerPixel);
+      wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
+      const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
+      zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
     } else if (zoom) {
       event.preventDefault();
       const dpr = devicePixelRatio || 1;
@@ -225,6 +232,9 @@
       zoomTo(zoom.width, 0, 0, shown.x - event.deltaX * dpr, shown.y - event.deltaY * dpr);
     }
   }, {passive: false});
+
+  // Safari's own pinch, which it starts even where the page takes the touches.
+  document.addEventListener("gesturestart", (event) => event.preventDefault());
 
   function showWholePicture() {
     zoom = null;
