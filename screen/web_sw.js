@@ -35,7 +35,8 @@ self.addEventListener("activate", (event) => {
 // The kept files first (the page whatever its options), else the network.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const options = {ignoreSearch: event.request.mode === "navigate", ignoreVary: true};
   event.respondWith(caches.open(kCache)
-      .then((cache) => cache.match(event.request, {ignoreSearch: event.request.mode === "navigate", ignoreVary: true}))
+      .then((cache) => cache.match(event.request, options))
       .then((kept) => kept || fetch(event.request)));
 });

@@ -64,8 +64,8 @@ export async function press(page, key) {
   }
 }
 
-// A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe zoomed), after the double-tap interval so
-// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+// A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
+// zoomed), after the double-tap interval so that it counts as a tap of its own; the page needs touch (hasTouch) for it.
 export async function tapScreen(page, x, y) {
   await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
   const at = await page.$eval('#screen', (canvas, x, y) => {

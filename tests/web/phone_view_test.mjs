@@ -9,7 +9,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 
-import {launch, press, readCanvas, readSessions, servePage, tapScreen, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
+import {launch, press, readCanvas, readSessions, servePage, tapScreen, typeLine, waitForKeyWait,
+  waitForShown} from './page.mjs';
 
 const [site, webScreens, casesFile, work] = process.argv.slice(2);
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};

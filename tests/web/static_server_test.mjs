@@ -121,8 +121,8 @@ test('cache, type, encoding and policy headers; a known file revalidated',
     const file = rawPath.endsWith('/') ? 'index.html' : path.basename(rawPath);
     const plain = encoding ? decode[encoding](body) : body;
     assert.deepEqual(plain, fs.readFileSync(path.join(site, file)), rawPath);
-    const again = await fetchRaw(
-        server.url, rawPath, {headers: {'accept-encoding': accepted, 'if-none-match': headers.etag}});
+    const revalidation = {'accept-encoding': accepted, 'if-none-match': headers.etag};
+    const again = await fetchRaw(server.url, rawPath, {headers: revalidation});
     assert.deepEqual([again.status, again.body.length], [304, 0], `${rawPath} revalidated`);
   }
 }));
