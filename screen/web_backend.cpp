@@ -69,13 +69,16 @@ EM_JS(void, WebOpenPage, (), {
     }
     if (page.onShown) page.onShown();
   };
-  page.put = (image) => {
+  // Puts {rgba, width, height}, the pixels in the module's memory, on the canvas.
+  page.put = (pixels) => {
     const frame = page.frame;
-    if (frame.width != image.width || frame.height != image.height) {
-      frame.width = image.width;
-      frame.height = image.height;
+    if (frame.width != pixels.width || frame.height != pixels.height) {
+      frame.width = pixels.width;
+      frame.height = pixels.height;
     }
-    frame.getContext("2d").putImageData(image, 0, 0);
+    const size = pixels.width * pixels.height * 4;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels.rgba, size);
+    frame.getContext("2d").putImageData(new ImageData(bytes, pixels.width, pixels.height), 0, 0);
     page.paint();
     const count = ++page.putCount;
     page.shown = false;
@@ -244,17 +247,17 @@ EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int 
 });
 
 // The frame, in the canvas's byte order, at its own size: on the canvas at once where the page
-// has shown the one before, else (copied) after those waiting, each shown in turn; the program
-// does not wait for it. The page marks when it has shown everything: after the next animation
-// frame has painted.
+// has shown the one before, else after those waiting, each shown in turn (its pixels stay
+// where they are until then); the program does not wait for it. The page marks when it has
+// shown everything: after the next animation frame has painted.
 EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
   const page = Module.zodivoroPage;
-  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  const pixels = {rgba: rgba, width: width, height: height};
   page.canvas.dataset.shown = "0";
   if (page.shown) {
-    page.put(new ImageData(bytes, width, height));
+    page.put(pixels);
   } else {
-    page.waiting.push(new ImageData(bytes.slice(), width, height));
+    page.waiting.push(pixels);
   }
 });
 
@@ -346,7 +349,6 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 
 // The longest a frame waits for the page to show the ones before (a hidden page shows none).
 constexpr int kLongestFrameWaitMs = 100;
-constexpr int kFramesAhead = 3;  // the frames the program may present beyond the one shown
 
 // The pointer press next in the page's queue, at the pixel of the frame shown.
 PointerPress TakePointerPress(const IndexedFrame& shown) {
@@ -397,11 +399,13 @@ void WebBackend::Present() {
   WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
                frame_.height, Video.graphics ? 1 : 0);
   if (WebFramesWaiting() >= kFramesAhead) WebAwaitShown(kLongestFrameWaitMs);
-  rgba_.resize(frame_.indices.size());
-  for (std::size_t i = 0; i < rgba_.size(); ++i) {
-    rgba_[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
+  slot_ = (slot_ + 1) % rgba_.size();
+  std::vector<uint32_t>& rgba = rgba_[slot_];
+  rgba.resize(frame_.indices.size());
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    rgba[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
   }
-  WebDraw(rgba_.data(), frame_.width, frame_.height);
+  WebDraw(rgba.data(), frame_.width, frame_.height);
 }
 
 void WebBackend::ServeRequests() {

@@ -4,6 +4,7 @@
 // timeout passes or the page asks for something (a saved picture), so the page is idle meanwhile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,8 +38,12 @@ class WebBackend : public Backend {
   void ServeRequests();
   void SavePicture();
 
-  IndexedFrame frame_;          // its palette in the canvas's byte order R, G, B, A
-  std::vector<uint32_t> rgba_;  // the frame's pixels, in that order
-  std::string text_;            // the text shown last
-  std::string link_;            // the options written into the address last
+  IndexedFrame frame_;  // its palette in the canvas's byte order R, G, B, A
+  // The frames the program may present beyond the one the page shows, each waiting to be shown.
+  static constexpr int kFramesAhead = 3;
+  // The pixels of the frames waiting and of the one presented last, in that order, in turn.
+  std::array<std::vector<uint32_t>, kFramesAhead + 1> rgba_;
+  std::size_t slot_ = 0;
+  std::string text_;  // the text shown last
+  std::string link_;  // the options written into the address last
 };
