@@ -1,7 +1,7 @@
 // The page as a host serves it, through the local server of `make serve-web`: a first visit
 // downloads each file once (counted at the server), the service worker then opens the page, a
 // link with options and a new start with the server stopped, and an update of the site brings
-// the new page with its own files, offline too.
+// the new page with its own files, offline too; all within the page's security policy.
 // Usage: node site_test.mjs <site>
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
@@ -54,10 +54,16 @@ async function workerKeeps(page, cacheName = null) {
   }, {timeout: 30000, polling: 100}, cacheName);
 }
 
+// A new page at url once the program waits for a key, and the errors it and the page's policy
+// report meanwhile and later.
 async function opened(browser, url) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.exposeFunction('reportViolation', (what) => errors.push(`refused: ${what}`));
+  await page.evaluateOnNewDocument(() => document.addEventListener(
+      'securitypolicyviolation', (event) => reportViolation(event.violatedDirective)));
   await page.goto(url);
   await waitForKeyWait(page);
   return {page, errors};
