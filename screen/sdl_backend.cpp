@@ -80,12 +80,14 @@ bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
       SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
   if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
+  clockWait_.Open(window_);
   SDL_StartTextInput();
   return true;
 }
 
 void SdlBackend::Close() {
   bell_.Close();
+  clockWait_.Close();
   if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -259,11 +261,32 @@ void SdlBackend::WaitForInput(int timeout_ms) {
   }
 }
 
-void SdlBackend::PollInput() {
+// Sleeps on the window's connection and a timer of the real-time clock, which also ends when
+// the clock is set; without them, as every backend does.
+void SdlBackend::WaitForInputOrClockSet(int timeout_ms) {
+  if (!clockWait_.IsOpen() || timeout_ms <= 0) {
+    Backend::WaitForInputOrClockSet(timeout_ms);
+    return;
+  }
+  clockWait_.Arm(timeout_ms);
+  for (;;) {
+    TakeEvents();
+    if (!KeyBufferEmpty()) return;
+    const int sleep_ms =
+        titleReporting_ ? std::max(0, static_cast<int>(titleRestoreMs_ - SDL_GetTicks())) : -1;
+    if (clockWait_.Sleep(sleep_ms)) return;
+  }
+}
+
+void SdlBackend::TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   RestoreTitleWhenDue();
   if (windowChanged_) ShowFrame();
+}
+
+void SdlBackend::PollInput() {
+  TakeEvents();
 }
 
 void SdlBackend::SavePicture() {

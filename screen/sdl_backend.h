@@ -11,6 +11,7 @@
 #include "screen/fit.h"
 #include "screen/frame_image.h"
 #include "screen/sdl_bell.h"
+#include "screen/sdl_clock_wait.h"
 #include "screen/sharp_scale.h"
 
 class SdlBackend : public Backend {
@@ -26,6 +27,7 @@ class SdlBackend : public Backend {
 
   void Present() override;
   void WaitForInput(int timeout_ms) override;
+  void WaitForInputOrClockSet(int timeout_ms) override;
   void PollInput() override;
   LocalTime Now() override;
   void Beep() override;
@@ -40,6 +42,8 @@ class SdlBackend : public Backend {
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
   void RestoreTitleWhenDue();
+  // Handles the events that have come, without waiting.
+  void TakeEvents();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -58,4 +62,5 @@ class SdlBackend : public Backend {
   std::chrono::steady_clock::time_point nextFrame_{};
   std::chrono::nanoseconds refreshInterval_{};
   SdlBell bell_;
+  ClockSetWait clockWait_;
 };
