@@ -1,10 +1,12 @@
 #include "screen/sdl_backend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 #include "screen/clock_units.h"
 #include "screen/sdl_host.h"
@@ -35,6 +37,25 @@ bool HasRealDisplay() {
 void PreferSoftwarePath() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The runs of rows in which two frames of the same size differ, each as its first row and the
+// one after its last.
+std::vector<std::array<int, 2>> ChangedRows(const IndexedFrame& now, const IndexedFrame& before) {
+  std::vector<std::array<int, 2>> runs;
+  const auto width = static_cast<size_t>(now.width);
+  for (int y = 0; y < now.height; ++y) {
+    const size_t offset = static_cast<size_t>(y) * width;
+    if (std::memcmp(now.indices.data() + offset, before.indices.data() + offset, width) == 0) {
+      continue;
+    }
+    if (!runs.empty() && runs.back()[1] == y) {
+      runs.back()[1] = y + 1;
+    } else {
+      runs.push_back({y, y + 1});
+    }
+  }
+  return runs;
 }
 
 std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
@@ -108,15 +129,17 @@ void SdlBackend::Present() {
 }
 
 // Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
-// black bars around it.
+// black bars around it. After a change of the window everything is drawn again.
 void SdlBackend::ShowFrame() {
+  if (windowChanged_) surfaceCurrent_ = false;
   windowChanged_ = false;
   if (frame_.indices.empty()) return;
   if (!ShowFrameOnSurface()) ShowFrameThroughTexture();
 }
 
 // SDL's software renderer draws into the window's own surface: the frame is scaled straight
-// into it, without a texture and its copy. Returns false, having shown nothing, for another
+// into it, without a texture and its copy, and only the rows that differ from what the surface
+// shows are scaled and sent to the display. Returns false, having shown nothing, for another
 // renderer or a surface that is not 32-bit RGB.
 bool SdlBackend::ShowFrameOnSurface() {
   if (!softwareRenderer_) return false;
@@ -127,19 +150,40 @@ bool SdlBackend::ShowFrameOnSurface() {
   }
   const PixelRect dest = PictureRect(surface->w, surface->h);
   if (dest.w <= 0 || dest.h <= 0) return true;
+  const bool whole = !surfaceCurrent_ || surface != shownSurface_ || dest.x != shownRect_.x ||
+                     dest.y != shownRect_.y || dest.w != shownRect_.w || dest.h != shownRect_.h ||
+                     frame_.width != shown_.width || frame_.height != shown_.height ||
+                     frame_.colours != shown_.colours;
   if (SDL_LockSurface(surface) != 0) return true;
   auto* pixels = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / static_cast<int>(sizeof(uint32_t));
-  scaler_.Scale(frame_, pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x, dest.w, dest.h,
-                pitch);
+  uint32_t* picture = pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x;
+  changedRects_.clear();
+  if (whole) {
+    scaler_.Scale(frame_, picture, dest.w, dest.h, pitch);
+  } else {
+    for (const auto& [first, end] : ChangedRows(frame_, shown_)) {
+      const auto rows = scaler_.ScaleSourceRows(frame_, picture, dest.w, dest.h, pitch, first, end);
+      changedRects_.push_back({dest.x, dest.y + rows[0], dest.w, rows[1] - rows[0]});
+    }
+  }
   SDL_UnlockSurface(surface);
-  const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
-                           {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
-                           {0, 0, surface->w, dest.y},
-                           {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
-  SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
-                SDL_MapRGB(surface->format, 0, 0, 0));
-  SDL_UpdateWindowSurface(window_);
+  if (whole) {
+    const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
+                             {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
+                             {0, 0, surface->w, dest.y},
+                             {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
+    SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
+                  SDL_MapRGB(surface->format, 0, 0, 0));
+    changedRects_.push_back({0, 0, surface->w, surface->h});
+  }
+  // Also without a changed row: the display has then shown the frame.
+  SDL_UpdateWindowSurfaceRects(window_, changedRects_.data(),
+                               static_cast<int>(changedRects_.size()));
+  shown_ = frame_;
+  shownSurface_ = surface;
+  shownRect_ = dest;
+  surfaceCurrent_ = true;
   return true;
 }
 
