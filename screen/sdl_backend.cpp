@@ -58,6 +58,22 @@ std::vector<std::array<int, 2>> ChangedRows(const IndexedFrame& now, const Index
   return runs;
 }
 
+// Whether a window event can leave the window without its picture: the pointer and the focus
+// coming and going, and a move, which the X server repairs with exposures of its own, cannot.
+bool ChangesThePicture(Uint8 window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_MOVED:
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
   SDL_DisplayMode display;
   int rate_hz = kDefaultRefreshHz;
@@ -247,7 +263,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
       EndProgram(0);
     case SDL_WINDOWEVENT:
-      windowChanged_ = true;
+      windowChanged_ = windowChanged_ || ChangesThePicture(event.window.event);
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -300,8 +316,7 @@ void SdlBackend::WaitForInput(int timeout_ms) {
     }
     const int got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
-    RestoreTitleWhenDue();
-    if (windowChanged_) ShowFrame();
+    TakeEvents();  // those that came with it, so that the window is drawn once for them all
   }
 }
 
