@@ -1,7 +1,7 @@
 // Preloaded into the program by the window benchmark: counts the frames it presents through
-// SDL_UpdateWindowSurface (the software renderer's window surface) or SDL_RenderPresent (other
-// renderers), and notes the wall-clock time of the last one, in the file named by
-// ZV_PRESENT_COUNT (two 64-bit numbers: count, nanoseconds since the epoch).
+// SDL_UpdateWindowSurface or SDL_UpdateWindowSurfaceRects (the software renderer's window
+// surface) or SDL_RenderPresent (other renderers), and notes the wall-clock time of the last one,
+// in the file named by ZV_PRESENT_COUNT (two 64-bit numbers: count, nanoseconds since the epoch).
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -52,6 +52,15 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   using Update = int (*)(SDL_Window*);
   static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"));
   const int result = real(window);
+  CountPresent();
+  return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+  static const auto real =
+      reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  const int result = real(window, rects, count);
   CountPresent();
   return result;
 }
