@@ -310,10 +310,8 @@ void SdlBackend::WaitForInput(int timeout_ms) {
       if (elapsed >= static_cast<Uint32>(timeout_ms)) return;
       wait_ms = static_cast<int>(timeout_ms - elapsed);
     }
-    if (titleReporting_) {
-      const int to_restore = static_cast<int>(titleRestoreMs_ - SDL_GetTicks());
-      wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
-    }
+    const int chore_ms = MsToNextChore();
+    if (chore_ms >= 0) wait_ms = wait_ms < 0 ? chore_ms : std::min(chore_ms, wait_ms);
     const int got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
     TakeEvents();  // those that came with it, so that the window is drawn once for them all
@@ -331,9 +329,7 @@ void SdlBackend::WaitForInputOrClockSet(int timeout_ms) {
   for (;;) {
     TakeEvents();
     if (!KeyBufferEmpty()) return;
-    const int sleep_ms =
-        titleReporting_ ? std::max(0, static_cast<int>(titleRestoreMs_ - SDL_GetTicks())) : -1;
-    if (clockWait_.Sleep(sleep_ms)) return;
+    if (clockWait_.Sleep(MsToNextChore())) return;
   }
 }
 
@@ -341,7 +337,17 @@ void SdlBackend::TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   RestoreTitleWhenDue();
+  bell_.CloseWhenSilent();
   if (windowChanged_) ShowFrame();
+}
+
+int SdlBackend::MsToNextChore() const {
+  int chore_ms = bell_.MsUntilSilent();
+  if (titleReporting_) {
+    const int to_restore = std::max(0, static_cast<int>(titleRestoreMs_ - SDL_GetTicks()));
+    chore_ms = chore_ms < 0 ? to_restore : std::min(chore_ms, to_restore);
+  }
+  return chore_ms;
 }
 
 void SdlBackend::PollInput() {

@@ -43,8 +43,11 @@ class SdlBackend : public Backend {
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
   void RestoreTitleWhenDue();
-  // Handles the events that have come, without waiting.
+  // Handles the events that have come, without waiting, and what has fallen due.
   void TakeEvents();
+  // Milliseconds until something falls due (the title's restoring, the bell's closing), 0 or
+  // more; -1 for nothing.
+  int MsToNextChore() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
