@@ -1,6 +1,5 @@
 // Starts a command and prints the milliseconds from its start until the X screen first shows
-// a lit pixel (the screen must be black before) and the CPU milliseconds the command's threads
-// had used by then, then ends the command.
+// a lit pixel (the screen must be black before), then ends the command.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -9,9 +8,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -33,19 +29,6 @@ bool AnyLit(XImage* image) {
   return false;
 }
 
-// The CPU milliseconds of all threads of the process so far, from the scheduler's counts.
-double CpuMs(pid_t pid) {
-  double total_ns = 0;
-  std::error_code error;
-  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double on_cpu_ns = 0;
-    if (schedstat >> on_cpu_ns) total_ns += on_cpu_ns;
-  }
-  return total_ns / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,14 +48,12 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   double elapsed_ms = 0;
-  double cpu_ms = 0;
   for (;;) {
     XImage* image = XGetImage(display, root, 0, 0, screen.width, screen.height, AllPlanes, ZPixmap);
     const bool lit = image != nullptr && AnyLit(image);
     if (image != nullptr) XDestroyImage(image);
     elapsed_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (lit) cpu_ms = CpuMs(child);
     if (lit || elapsed_ms > kGiveUpMs) break;
     usleep(kPollUs);
   }
@@ -82,6 +63,6 @@ int main(int argc, char** argv) {
     if (waited_ms == kEndGraceMs) kill(child, SIGKILL);
     usleep(kPollUs);
   }
-  std::printf("%.1f %.1f\n", elapsed_ms, cpu_ms);
+  std::printf("%.1f\n", elapsed_ms);
   return elapsed_ms > kGiveUpMs ? 1 : 0;
 }

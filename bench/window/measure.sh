@@ -16,6 +16,7 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 wakeups() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 presents() { od -An -t u8 -N 8 "$tools/count" | tr -d ' '; }
 last_present_ns() { od -An -t u8 -j 8 -N 8 "$tools/count" | tr -d ' '; }
+first_present_cpu_ns() { od -An -t u8 -j 16 -N 8 "$tools/count" | tr -d ' '; }
 key() { xdotool key --delay 30 "$@"; sleep 0.5; }
 tabs() {
   local keys=()
@@ -23,15 +24,20 @@ tabs() {
   key "${keys[@]}"
 }
 
-# Start-up, the runs of each command interleaved; prints "label wall_ms cpu_ms" per run. The
+# Start-up, the runs of each command interleaved; prints "label wall_ms cpu_ms" per run, the
+# CPU time of all threads up to the first frame handed to SDL (not for DOSBox: SDL 1.2). The
 # arguments are label=command pairs, the command split at spaces.
 first_frames() {
   for _ in $(seq "$runs"); do
     for labelled in "$@"; do
       local -a command
       read -ra command <<<"${labelled#*=}"
-      echo "${labelled%%=*} $("$tools/first_frame" env HOME="$tools/home" "${command[@]}" \
-        2>/dev/null)"
+      head -c 24 /dev/zero >"$tools/count"
+      local wall_ms
+      wall_ms=$("$tools/first_frame" env HOME="$tools/home" ZV_PRESENT_COUNT="$tools/count" \
+        LD_PRELOAD="$tools/present_counter.so" "${command[@]}" 2>/dev/null)
+      echo "${labelled%%=*} $wall_ms $(awk -v ns="$(first_present_cpu_ns)" 'BEGIN {
+        printf "%.1f", ns / 1e6 }')"
       sleep 0.3
     done
   done
@@ -42,7 +48,7 @@ median_of() { awk -v l="$1" -v f="$2" '$1 == l {print $f}' "$tools/starts" | med
 # "peak_kb idle_help idle_panel idle_real pictures_per_s cpu_percent cpu_ms_per_picture
 # minute_offset_ms".
 session() {
-  head -c 16 /dev/zero >"$tools/count"
+  head -c 24 /dev/zero >"$tools/count"
   env "$@" ZV_PRESENT_COUNT="$tools/count" LD_PRELOAD="$tools/present_counter.so" \
     "$binary" 2>>"$tools/stderr" &
   local pid=$!
@@ -87,7 +93,7 @@ session() {
 : >"$tools/stderr"
 mkdir -p "$tools/home"
 first_frames bare="$tools/bare_window" soft="$binary" gl="SDL_RENDER_DRIVER=opengl $binary" \
-  dosbox="dosbox" >"$tools/starts"
+  dosbox="env -u LD_PRELOAD dosbox" >"$tools/starts"
 bare_ms=$(median_of bare 2) bare_cpu=$(median_of bare 3)
 soft_ms=$(median_of soft 2) soft_cpu_start=$(median_of soft 3)
 gl_ms=$(median_of gl 2) gl_cpu_start=$(median_of gl 3)
@@ -107,7 +113,7 @@ printf '%-44s %12s %12s\n' "  bare SDL window without OpenGL, ms" "$bare_ms" "$b
 printf '%-44s %12s %12s\n' "  ratio to the bare window" "$(ratio "$soft_ms" "$bare_ms")" \
   "$(ratio "$gl_ms" "$bare_ms")"
 printf '%-44s %12s %12s\n' "  DOSBox's first window, ms" "$dosbox_ms" "$dosbox_ms"
-printf '%-44s %12s %12s\n' "CPU to the first frame, all threads, ms" "$soft_cpu_start" \
+printf '%-44s %12s %12s\n' "CPU to the first frame presented, all threads, ms" "$soft_cpu_start" \
   "$gl_cpu_start"
 printf '%-44s %12s %12s\n' "  bare SDL window, ms" "$bare_cpu" "$bare_cpu"
 printf '%-44s %12s %12s\n' "peak resident memory at the panel, MB" "$(mb "$soft_kb")" "$(mb "$gl_kb")"

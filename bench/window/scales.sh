@@ -15,7 +15,7 @@ presents() { od -An -t u8 -N 8 "$tools/count" | tr -d ' '; }
 key() { xdotool key --delay 30 "$@"; sleep 0.5; }
 
 steps_ms_per_picture() {  # scale
-  head -c 16 /dev/zero >"$tools/count"
+  head -c 24 /dev/zero >"$tools/count"
   ZV_PRESENT_COUNT="$tools/count" LD_PRELOAD="$tools/present_counter.so" \
     "$binary" --window-scale "$1" 2>>"$tools/stderr" &
   local pid=$!
