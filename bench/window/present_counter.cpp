@@ -39,7 +39,7 @@ uint64_t CpuNs() {
   if (tasks == nullptr) return 0;
   while (const dirent* task = readdir(tasks)) {
     if (task->d_name[0] == '.') continue;
-    char path[64];
+    char path[300];  // room for any name of a directory entry
     std::snprintf(path, sizeof(path), "/proc/self/task/%s/schedstat", task->d_name);
     FILE* schedstat = std::fopen(path, "r");
     if (schedstat == nullptr) continue;
