@@ -113,7 +113,7 @@ printf '%-44s %12s %12s\n' "  bare SDL window without OpenGL, ms" "$bare_ms" "$b
 printf '%-44s %12s %12s\n' "  ratio to the bare window" "$(ratio "$soft_ms" "$bare_ms")" \
   "$(ratio "$gl_ms" "$bare_ms")"
 printf '%-44s %12s %12s\n' "  DOSBox's first window, ms" "$dosbox_ms" "$dosbox_ms"
-printf '%-44s %12s %12s\n' "CPU to the first frame presented, all threads, ms" "$soft_cpu_start" \
+printf '%-44s %12s %12s\n' "CPU to the first frame, all threads, ms" "$soft_cpu_start" \
   "$gl_cpu_start"
 printf '%-44s %12s %12s\n' "  bare SDL window, ms" "$bare_cpu" "$bare_cpu"
 printf '%-44s %12s %12s\n' "peak resident memory at the panel, MB" "$(mb "$soft_kb")" "$(mb "$gl_kb")"
