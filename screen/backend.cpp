@@ -1,5 +1,6 @@
 #include "screen/backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <variant>
@@ -32,6 +33,10 @@ void TranslateLeadingPresses() {
   }
 }
 }  // namespace
+
+void Backend::WaitForInputOrClockSet(int timeout_ms) {
+  WaitForInput(timeout_ms < 0 ? kClockSetPollMs : std::min(timeout_ms, kClockSetPollMs));
+}
 
 void SetBackend(Backend* backend) {
   CurrentBackend = backend;
