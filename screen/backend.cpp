@@ -1,7 +1,13 @@
 #include "screen/backend.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <variant>
+
+void Backend::Tell(const std::string& line) {
+  std::fprintf(stderr, "zodivoro: %s\n", line.c_str());
+}
 
 namespace {
 Backend* CurrentBackend = nullptr;
@@ -27,6 +33,10 @@ void TranslateLeadingPresses() {
   }
 }
 }  // namespace
+
+void Backend::WaitForInputOrClockSet(int timeout_ms) {
+  WaitForInput(timeout_ms < 0 ? kClockSetPollMs : std::min(timeout_ms, kClockSetPollMs));
+}
 
 void SetBackend(Backend* backend) {
   CurrentBackend = backend;

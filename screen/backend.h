@@ -11,6 +11,7 @@
 struct LocalTime {
   int year, month, day, dayOfWeek;  // dayOfWeek 0 = Sunday
   int hour, minute, second, hundredths;
+  int utcOffsetS = 0;  // the zone's offset from UTC in seconds, east positive
 };
 
 class Backend {
@@ -24,6 +25,12 @@ class Backend {
   // Waits until a key arrives (pushed with PushKey/PushExtendedKey) or timeout_ms passes;
   // a negative timeout waits for ever.
   virtual void WaitForInput(int timeout_ms) = 0;
+  // Waits as WaitForInput does, and ends too when the system clock is set (stepped), so a wait
+  // for the clock's next minute can sleep until then. This one, for a backend that is not told
+  // when the clock is set, ends at least every kClockSetPollMs, so a caller that reads the clock
+  // again after it sees a step by then.
+  virtual void WaitForInputOrClockSet(int timeout_ms);
+  static constexpr int kClockSetPollMs = 50;
   // Takes any input that has arrived, without waiting.
   virtual void PollInput() = 0;
   virtual LocalTime Now() = 0;
@@ -31,6 +38,8 @@ class Backend {
   virtual void Beep() = 0;
   // Whether the bell can be heard; asked after Beep. Without sound the bell is a flash.
   virtual bool HasSound() { return true; }
+  // Tells the user one line beside the picture: on standard error, or on the page.
+  virtual void Tell(const std::string& line);
   // Driver registration succeeds unless a test says otherwise.
   virtual bool RegisterDriver(int /*order*/) { return true; }
   // The mode that autodetection finds.

@@ -68,9 +68,10 @@ export async function press(page, key) {
 function screenPoint(page, x, y) {
   return page.$eval('#screen', (canvas, x, y) => {
     const box = canvas.getBoundingClientRect();
-    const frame = Module.zodivoroPage.source;  // the canvas shows it scaled
-    return {x: box.left + (x + 0.5) * box.width / frame.width,
-            y: box.top + (y + 0.5) * box.height / frame.height};
+    const {source: frame, view} = Module.zodivoroPage;  // shown scaled, maybe zoomed
+    const toCss = box.width / canvas.width;
+    return {x: box.left + (view.x + (x + 0.5) * view.width / frame.width) * toCss,
+            y: box.top + (view.y + (y + 0.5) * view.height / frame.height) * toCss};
   }, x, y);
 }
 
@@ -122,6 +123,12 @@ export async function countTones(page) {
       return create.call(this);
     };
   });
+}
+
+// Resolves when the page has put every frame the program presented on the canvas and shown it.
+export async function waitForShown(page) {
+  await page.waitForFunction(
+      () => document.getElementById('screen')?.dataset.shown === '1', {timeout: 20000, polling: 20});
 }
 
 // The frame the program presented, at its own size (the canvas shows it scaled).

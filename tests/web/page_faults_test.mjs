@@ -216,9 +216,12 @@ async function muteWhileLoadingKept() {
 
 // A browser that starts the download of a saved picture late still finds the picture.
 async function lateDownloadFindsPicture() {
-  const page = await openPage('?display=vga', kDesktop, (page) => page.evaluateOnNewDocument(() => {
-    HTMLAnchorElement.prototype.click = function() { window.downloadAddress = this.href; };
-  }));
+  const page = await openPage('?display=vga', kDesktop, async (page) => {
+    await page.setBypassCSP(true);  // the page's policy keeps its own fetches to its site
+    await page.evaluateOnNewDocument(() => {
+      HTMLAnchorElement.prototype.click = function() { window.downloadAddress = this.href; };
+    });
+  });
   await typeKeys(page, ['Space']);
   await pressControl(page, 'Save the picture');
   await page.waitForFunction(() => window.downloadAddress, {timeout: 10000});

@@ -13,10 +13,10 @@ copy's web build as well (build-faults/src/build-web, kept between runs) and tri
 tests, which see the page; a fault elsewhere on the rest of the suite. Left out there are the
 browser tests (the first compares the page with the native program built from the same faulty
 source), the web folder's check and the layers' check of both builds (a one-line fault changes
-no include) and the package and source-tarball tests (they check packaging, not behaviour). A fault is caught when
-the build fails (a step that runs the program, such as the icons) or a test fails twice in a row
-(a single failure is run again, so that a window test failing on a loaded machine does not
-count). A fault whose line is no longer in its file, or that does not compile, is reported as
+no include) and the package and source-tarball tests (they check packaging, not behaviour). A
+fault is caught when the build fails (a step that runs the program, such as the icons) or a test
+fails twice in a row (a single failure is run again, so that a window test failing on a loaded
+machine does not count). A fault whose line is no longer in its file, or that does not compile, is reported as
 stale, to be mended. The report is also written to build-faults/report.txt. Exit status: 0 all
 caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
 """
@@ -32,9 +32,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-EXCLUDED_TESTS = ("^(browser_test|page_faults_test|web_release_test|layers_test|package_test|"
-                  "source_tarball_test)$")
-BROWSER_TESTS = "^(page_faults_test|browser_test)$"
+BROWSER = "page_faults_test|browser_test|phone_view_test|site_test|here_and_now_test"
+BROWSER_TESTS = f"^({BROWSER})$"
+EXCLUDED_TESTS = f"^({BROWSER}|web_release_test|layers_test|package_test|source_tarball_test)$"
 PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "tools/build_web.sh", "tools/web_site.cmake")
 WEB_BUILD = "build-web"  # the copy's own web build, which the copy's browser tests serve
 NODE_MODULES = "tests/web/node_modules"  # the browser tests' packages: the working tree's
