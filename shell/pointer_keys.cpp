@@ -42,7 +42,7 @@ std::string FieldKeys(const PointerPress& press) {
   std::string bytes;
   if (field == kNoField) return bytes;
   const bool editing = WaitingFor == KeyWait::kField;
-  const uint8_t from = editing ? EditedField : CurrentField;
+  const uint8_t from = CurrentField;
   if (!editing && field == from) {
     // Outside the editor the loop enters a field from a neighbour: one on and back.
     Append(bytes, kKeyTab);
