@@ -44,7 +44,27 @@ void CloseUp(std::string& text, int16_t first, int16_t last, int16_t position, i
   ShowCell(text, last, row);
 }
 
+// The working text of the number field being edited, and its row, for ShownRowText.
+const std::string* typed_text = nullptr;
+int16_t typed_row = 0;
+
+// Shows the working text in place of its row while the edit runs, however the edit ends.
+class TypingShown {
+ public:
+  TypingShown(const std::string& working, int16_t row) {
+    typed_text = &working;
+    typed_row = row;
+  }
+  ~TypingShown() { typed_text = nullptr; }
+  TypingShown(const TypingShown&) = delete;
+  TypingShown& operator=(const TypingShown&) = delete;
+};
+
 }  // namespace
+
+const std::string& ShownRowText(const std::string& row_text, int16_t row) {
+  return typed_text != nullptr && typed_row == row ? *typed_text : row_text;
+}
 
 void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, int16_t last,
                      int16_t row, int32_t& value) {
@@ -52,6 +72,7 @@ void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, in
   std::string working = row_text;
   int16_t position = 1;
   MoveToCell(first, row);
+  const TypingShown shown(working, row);
   for (;;) {
     ReadKeyCode(key_code);
     if (IsFieldCharacter(key_code)) {

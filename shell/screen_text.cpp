@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "info/nearest_constellation.h"
+#include "info/text_library.h"
 #include "screen/video.h"
 #include "screen/written_text.h"
+#include "settings/field_editor.h"
 #include "settings/panel.h"
 #include "settings/panel_fields.h"
 #include "shell/key_reader.h"
+#include "shell/sky_cursor.h"
 
 namespace {
 
@@ -29,8 +33,12 @@ std::string Cells(const std::string& row, int first, int last) {
   return Trimmed(row.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
 }
 
+// The row as the panel shows it, the digits being typed included.
 const std::string& PanelRow(int16_t row) {
-  return row == kStatusRow ? PanelRow23 : row == kStatusRow + 1 ? PanelRow24 : PanelRow25;
+  return ShownRowText(row == kStatusRow       ? PanelRow23
+                      : row == kStatusRow + 1 ? PanelRow24
+                                              : PanelRow25,
+                      row);
 }
 
 std::string ConsoleText() {
@@ -46,8 +54,20 @@ std::string ConsoleText() {
   return text;
 }
 
+// The name line of the constellation the highlight mode shows, "" where it shows none.
+std::string HighlightedName() {
+  int16_t first = 0;
+  int16_t last = 0;
+  FindInfoLines(NearestConstellation(CursorX, CursorY), first, last);
+  return first > 0 ? Trimmed(std::string(InfoLineDisplayText(first))) : "";
+}
+
 std::string PanelText() {
   const std::string status = Trimmed(StatusWord);
+  const std::string highlighted =
+      WaitingFor == KeyWait::kHighlighted ? HighlightedName() : std::string();
+  if (!highlighted.empty())
+    return status + (status.empty() ? "" : "\n") + "highlighted: " + highlighted;
   if (CurrentField >= kFullFieldCount) return status;
   const PanelField& field = kPanelFields[CurrentField];
   std::string text = status;
