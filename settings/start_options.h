@@ -1,10 +1,14 @@
 // Start-up choices given on the command line: panel fields that replace their initial values,
-// the answer to the driver menu, and the least time an automatic-steps picture stays.
+// the answer to the driver menu, the least time an automatic-steps picture stays, and whether
+// the program opens on the sky drawn.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The driver menu's answer for autodetection.
+constexpr int16_t kDetectAnswer = '3';
 
 struct StartField {
   uint8_t field;     // panel field number
@@ -15,6 +19,7 @@ struct StartOptions {
   std::vector<StartField> fields;  // in the order given; a later one wins
   int16_t driverKey = 0;           // the driver menu's answer ('1', '2', '3'), 0 = ask
   int stepDwellMs = 0;             // least time each automatic-steps picture stays
+  bool draw = false;               // past the title and help screens, draw at once
 };
 
 extern StartOptions StartUp;

@@ -23,7 +23,7 @@ struct DisplayAnswer {
   const char* name;
   int16_t menuKey;
 };
-constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
+constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", kDetectAnswer}};
 
 enum class Kind {
   kLatitude,
@@ -36,6 +36,7 @@ enum class Kind {
   kNoSun,
   kNoPlanets,
   kDisplay,
+  kDraw,
   kStepMs,
   kRender,
   kScale,
@@ -63,6 +64,7 @@ constexpr OptionSpec kOptions[] = {
     {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun},
     {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
+    {"draw", nullptr, "open on the drawn sky, title and help answered", Kind::kDraw},
     {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
     {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale},
@@ -237,6 +239,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
       break;
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
+      break;
+    case Kind::kDraw:
+      line.start.draw = true;
       break;
     case Kind::kFullscreen:
       line.window.fullscreen = true;

@@ -17,6 +17,15 @@
 
 namespace {
 
+// With the draw choice the help screen's key and D wait in the key buffer, and the title's menu
+// is answered (by autodetection unless a display was chosen).
+void QueueDrawingKeys() {
+  if (!StartUp.draw) return;
+  if (StartUp.driverKey == 0) StartUp.driverKey = kDetectAnswer;
+  PushKey(' ');
+  PushKey('D');
+}
+
 void MainProgram() {
   SetUpGraphics();
   int16_t key = 0;
@@ -42,6 +51,7 @@ int RunProgram(const StartOptions& options) {
     ResetProgramState();
     SetPointerTranslator(PointerKeysNow);
     StartUp = options;
+    QueueDrawingKeys();
     LoadTextLibrary();
     MainProgram();
     return kExitNormal;

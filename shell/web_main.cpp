@@ -35,7 +35,9 @@ class PageBackend : public WebBackend {
     ShowText(ScreenText());
     if (DrawingsMade == drawingsShown_) return;
     drawingsShown_ = DrawingsMade;
-    ShowLink(SettingsOptions());
+    std::vector<std::string> options = SettingsOptions();
+    options.emplace_back("--draw");  // the link opens on its picture
+    ShowLink(options);
   }
 
   int32_t drawingsShown_ = 0;
