@@ -424,25 +424,12 @@ TEST(ScreenTextTest, FollowsTheScreens) {
 // the two-page panel: every field by Tabs from the latitude, a Y/N field while it is edited, and
 // digits typed but not yet entered.
 TEST(ScreenTextTest, NamesTheFieldBeingEditedAsTyped) {
-  const std::vector<std::string> by_tabs = {"latitude: 52",
-                                            "date, day: 01",
-                                            "date, month: 12",
-                                            "date, year: 2025",
-                                            "time, hour: 22",
-                                            "time, minute: 00",
-                                            "focus: 12",
-                                            "view direction: 180",
-                                            "view height: 45",
-                                            "linear projection: Y",
-                                            "sun: Y",
-                                            "planets: Y",
-                                            "automatic steps: N",
-                                            "realtime: N",
-                                            "years: 0",
-                                            "months: 0",
-                                            "days: 0",
-                                            "hours: 0",
-                                            "minutes: 0"};
+  const std::vector<std::string> by_tabs = {
+      "latitude: 52",       "date, day: 01",        "date, month: 12", "date, year: 2025",
+      "time, hour: 22",     "time, minute: 00",     "focus: 12",       "view direction: 180",
+      "view height: 45",    "linear projection: Y", "sun: Y",          "planets: Y",
+      "automatic steps: N", "realtime: N",          "years step: 0",   "months step: 0",
+      "days step: 0",       "hours step: 0",        "minutes step: 0"};
   struct Case {
     int tabs;
     std::string typed;
@@ -454,8 +441,8 @@ TEST(ScreenTextTest, NamesTheFieldBeingEditedAsTyped) {
   }
   cases.push_back({9, "N", "linear projection: N"});
   cases.push_back({0, "-3", "latitude: -3"});  // over "52 ": the blank stays
-  cases.push_back({17, "7", "hours: 7"});
-  cases.push_back({18, "8", "minutes: 8"});
+  cases.push_back({17, "7", "hours step: 7"});
+  cases.push_back({18, "8", "minutes step: 8"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     HeadlessBackend backend;
