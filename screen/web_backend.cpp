@@ -109,6 +109,9 @@ EM_JS(void, WebListenToPointer, (), {
     if (page.wake) page.wake(1);
   });
   canvas.addEventListener("pointerup", () => page.startAudio());
+  // A canvas that takes clicks is a tap's target of its own: the browser's touch adjustment then
+  // keeps a tap near its edge on it instead of moving it to a key beside it.
+  canvas.addEventListener("click", () => page.startAudio());
 });
 
 EM_JS(int, WebTakeKey, (), {
