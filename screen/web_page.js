@@ -14,7 +14,8 @@
 
   // The keys of the bar for the text screens and for the graphics screen, as KeyboardEvent names
   // with their labels.
-  const kTextScreenKeys = [["1", "1"], ["2", "2"], ["Space", "Space"], ["Enter", "Enter"]];
+  const kTextScreenKeys =
+      [["1", "1"], ["2", "2"], ["3", "3"], ["Space", "Space"], ["Enter", "Enter"]];
   const kGraphicsKeys = [
     ..."1234567890".split("").map((d) => [d, d]), ["-", "\u2212"], ["Y", "Y"], ["N", "N"],
     ["Space", "Space"], ["Backspace", "\u232b"], ["Shift+Tab", "\u21e4 Tab"], ["Tab", "\u21e5 Tab"],
@@ -127,9 +128,8 @@
       key.type = "button";
       key.tabIndex = -1;
       const [letter, word] = label.split(" ");
-      key.textContent = letter;
-      key.setAttribute("aria-label", label);
-      if (word) key.append(Object.assign(document.createElement("small"), {textContent: word}));
+      key.textContent = letter;  // the name is what the key shows: "D draw"
+      if (word) key.append(" ", Object.assign(document.createElement("small"), {textContent: word}));
       key.dataset.key = name;
       bar.append(key);
     }
