@@ -42,6 +42,7 @@
   let display = {width: 0, height: 0};
   let keyBarShown = (localStorage.getItem(kKeyBarStore) ?? (coarse ? "1" : "0")) === "1";
   let cssFullScreen = false;
+  document.body.classList.toggle("coarse", coarse);
 
   // ---- The options of the address, as the command line's arguments.
   function addressArguments() {
@@ -73,7 +74,8 @@
     const dpr = devicePixelRatio || 1;
     const vw = innerWidth, vh = innerHeight;
     // The page's own full screen gives the tool line's room to the picture, but not over keys.
-    const line = cssFullScreen && !keyBarShown ? 0 : kLineCss;
+    // The line is higher where its help wraps.
+    const line = cssFullScreen && !keyBarShown ? 0 : Math.max(kLineCss, $("line").offsetHeight);
     let area = {x: 0, y: 0, width: vw, height: vh - line};
     const bar = $("keybar");
     bar.hidden = !keyBarShown || canvas.hidden;  // no keys once the program has stopped
