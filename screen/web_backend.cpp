@@ -72,6 +72,7 @@ EM_JS(void, WebOpenPage, (), {
   };
   document.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.target.closest && event.target.closest("form")) return;  // typed into the page's form
     const name = event.key == "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
     if (page.press(name)) event.preventDefault();
   });
@@ -276,6 +277,10 @@ EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
 });
 
+EM_JS(void, WebShowPanel, (const char* entries), {
+  if (Module.onPanel) Module.onPanel(UTF8ToString(entries));
+});
+
 EM_JS(void, WebShowOptionError, (const char* line), {
   if (Module.onOptionError) Module.onOptionError(UTF8ToString(line));
 });
@@ -418,6 +423,10 @@ void WebBackend::ShowLink(const std::vector<std::string>& options) {
   if (joined == link_) return;  // the address says so already
   link_ = joined;
   WebShowLink(joined.c_str());
+}
+
+void WebBackend::ShowPanel(const std::string& entries) {
+  WebShowPanel(entries.c_str());
 }
 
 void WebBackend::ShowOptionError(const std::string& line) {
