@@ -175,7 +175,7 @@ async function touchTour(browser, url, session, errors, label, viewport) {
 }
 
 // The link's sky is the first picture; the address after the drawing names every option and
-// gives the same picture again.
+// opens on the same picture again, drawn with no key.
 async function linkRoundTrip(browser, url, session, errors) {
   const first = await openPage(browser, url + optionsQuery(session), errors);
   await press(first, 'Space');
@@ -189,9 +189,8 @@ async function linkRoundTrip(browser, url, session, errors) {
     const [name, value] = option.slice(2).split('=');
     return query.get(name) !== value;
   });
-  const again = await openPage(browser, address, errors);
-  await press(again, 'Space');
-  await press(again, 'D');
+  if (!query.has('draw')) missing.push('draw');
+  const again = await openPage(browser, address, errors);  // drawn with no key
   const same = await compareSnap(again, session.name, 'drawn', '-again');
   await again.close();
   if (missing.length) console.log(`the address ${address} lacks ${missing.join(' ')}`);
