@@ -136,6 +136,7 @@ async function formTypesIntoProgram(browser, url, session, errors) {
   let same = await snapSame(page, session.name, 'filled', ' form');
   await tapElement(page, '#form-commands button[data-key="D"]');
   same = (await snapSame(page, session.name, 'drawn', ' form')) && same;
+  await page.screenshot({path: path.join(work, 'phone.png')});  // the README's docs/phone.png
   const taps = counter.taps - start - dateTaps;
   const shown = (await formShows(page)).slice(0, 6).join(' ');
   const address = page.url();
