@@ -45,17 +45,17 @@ void CloseUp(std::string& text, int16_t first, int16_t last, int16_t position, i
 }
 
 // The working text of the number field being edited, and its row, for ShownRowText.
-const std::string* typed_text = nullptr;
-int16_t typed_row = 0;
+const std::string* TypedFieldText = nullptr;
+int16_t TypedFieldRow = 0;
 
 // Shows the working text in place of its row while the edit runs, however the edit ends.
 class TypingShown {
  public:
   TypingShown(const std::string& working, int16_t row) {
-    typed_text = &working;
-    typed_row = row;
+    TypedFieldText = &working;
+    TypedFieldRow = row;
   }
-  ~TypingShown() { typed_text = nullptr; }
+  ~TypingShown() { TypedFieldText = nullptr; }
   TypingShown(const TypingShown&) = delete;
   TypingShown& operator=(const TypingShown&) = delete;
 };
@@ -63,7 +63,7 @@ class TypingShown {
 }  // namespace
 
 const std::string& ShownRowText(const std::string& row_text, int16_t row) {
-  return typed_text != nullptr && typed_row == row ? *typed_text : row_text;
+  return TypedFieldText != nullptr && TypedFieldRow == row ? *TypedFieldText : row_text;
 }
 
 void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, int16_t last,
