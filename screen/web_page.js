@@ -345,6 +345,7 @@
   $("form-commands").addEventListener("click", (event) => {
     const command = event.target.closest("button");
     if (!command) return;
+    command.blur();  // the keyboard's keys go to the program again
     pending.push(() => [command.dataset.key]);
     givePending();
   });
