@@ -26,6 +26,8 @@ class WebBackend : public Backend {
   void PollInput() override;
   LocalTime Now() override;
   void Beep() override;
+  // The line goes beside the picture.
+  void Tell(const std::string& line) override;
 
   // Sleeps while the page is hidden, so that nothing moves on unseen.
   void PauseWhileHidden();
@@ -36,12 +38,16 @@ class WebBackend : public Backend {
   // Hands the page's form the panel's entries as text; at every wait for a key, since the form
   // gives its next entry there.
   void ShowPanel(const std::string& entries);
+  // Gives the page the names its find control lists: each "value\tlabel".
+  void OfferNames(const std::vector<std::string>& names);
   // Says on the page that the address's options cannot be taken, in the line that names why.
   void ShowOptionError(const std::string& line);
   // Replaces the canvas by the page that says the program has ended and offers a new start.
   void ShowEnded(int exit_code);
 
  private:
+  void KeepFrame();
+  void DrawKept();
   void ServeRequests();
   void SavePicture();
 

@@ -4,6 +4,7 @@
 #include "screen/backend.h"
 #include "screen/crt.h"
 #include "screen/graph.h"
+#include "screen/night_colours.h"
 #include "screen/video.h"
 #include "settings/panel.h"
 #include "shell/command_loop.h"
@@ -17,13 +18,14 @@
 
 namespace {
 
-// With the draw choice the help screen's key and D wait in the key buffer, and the title's menu
-// is answered (by autodetection unless a display was chosen).
+// With the draw choice the help screen's key and D (unless a look at a constellation draws)
+// wait in the key buffer, and the title's menu is answered (by autodetection unless a display
+// was chosen).
 void QueueDrawingKeys() {
   if (!StartUp.draw) return;
   if (StartUp.driverKey == 0) StartUp.driverKey = kDetectAnswer;
   PushKey(' ');
-  PushKey('D');
+  if (StartUp.lookAt == 0) PushKey('D');  // a look at a constellation draws by itself
 }
 
 void MainProgram() {
@@ -52,6 +54,7 @@ int RunProgram(const StartOptions& options) {
     SetPointerTranslator(PointerKeysNow);
     StartUp = options;
     QueueDrawingKeys();
+    NightPicture = options.night;
     LoadTextLibrary();
     MainProgram();
     return kExitNormal;

@@ -21,6 +21,7 @@ void SetClockToNow(HeadlessBackend& backend) {
   localtime_r(&now, &local);
   backend.SetClock(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                    local.tm_min, local.tm_sec);
+  backend.utcOffsetS = static_cast<int>(local.tm_gmtoff);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "settings/start_options.h"
 #include "shell/display.h"
+#include "shell/look_at.h"
 
 namespace {
 
@@ -39,5 +40,7 @@ std::vector<std::string> SettingsOptions() {
   if (!Settings.ShowPlanets) options.emplace_back("--no-planets");
   options.push_back(Option("display", GraphDriver == kEga ? "ega" : "vga"));
   if (StartUp.stepDwellMs > 0) options.push_back(Option("step-ms", number(StartUp.stepDwellMs)));
+  if (StartUp.longitudeDeg) options.push_back(Option("longitude", RealText(*StartUp.longitudeDeg)));
+  if (!LookedAtName().empty()) options.push_back(Option("look-at", LookedAtName()));
   return options;
 }

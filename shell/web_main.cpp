@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "info/constellation_names.h"
 #include "screen/web_backend.h"
 #include "screen/web_keys.h"
 #include "settings/settings.h"
@@ -102,6 +103,11 @@ int main() {
     page.ShowOptionError(OptionError(line, args));
     return kExitUsage;
   }
+  std::vector<std::string> names;
+  for (const ConstellationName& name : ConstellationNames()) {
+    names.push_back(name.latin + "\t" + ShownName(name));
+  }
+  page.OfferNames(names);
   const int code = RunProgram(line.start);
   page.ShowEnded(code);
   return code;
