@@ -29,7 +29,7 @@ struct DisplayAnswer {
   const char* name;
   int16_t menuKey;
 };
-constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
+constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", kDetectAnswer}};
 
 enum class Kind {
   kLatitude,
@@ -45,6 +45,7 @@ enum class Kind {
   kLookAt,
   kNight,
   kDisplay,
+  kDraw,
   kStepMs,
   kRender,
   kScale,
@@ -77,6 +78,7 @@ constexpr OptionSpec kOptions[] = {
     {"night", nullptr, "night picture: red on black (F9 toggles it)", nullptr, Kind::kNight},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", nullptr,
      Kind::kDisplay},
+    {"draw", nullptr, "open on the drawn sky, title and help answered", nullptr, Kind::kDraw},
     {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs},
     {"render", "FILE.png", "draw the picture without a window into a file", nullptr, Kind::kRender},
     {"scale", "N", "with --render: enlarge it N times", "1", Kind::kScale},
@@ -309,6 +311,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
       break;
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
+      break;
+    case Kind::kDraw:
+      line.start.draw = true;
       break;
     case Kind::kNight:
       line.start.night = true;

@@ -32,7 +32,7 @@ const sameCanvas = (a, b) => a.width === b.width && a.height === b.height && a.r
 const optionError = (page) => page.$eval('#option-error', (e) => e.hidden ? '' : e.innerText);
 
 // '?fisheye' opens on the fish-eye sky, and the address the page writes after the drawing opens
-// on it again.
+// on the same sky.
 async function optionWithoutValueOpens() {
   const first = await openPage('?fisheye&display=vga');
   const shown = await optionError(first);
@@ -41,8 +41,7 @@ async function optionWithoutValueOpens() {
   const drawn = await readCanvas(first);
   await first.close();
   const again = await openPage(address.search);
-  const shownAgain = await optionError(again);
-  await typeKeys(again, ['Space', 'D']);
+  const shownAgain = await optionError(again);  // the address opens on the sky it names
   const same = sameCanvas(drawn, await readCanvas(again));
   await again.close();
   const ok = !shown && !shownAgain && address.searchParams.get('fisheye') === '' &&
