@@ -32,7 +32,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-BROWSER = "page_faults_test|browser_test|phone_view_test|site_test|here_and_now_test"
+BROWSER = ("page_faults_test|browser_test|phone_view_test|phone_panel_test|site_test|"
+           "here_and_now_test")
 BROWSER_TESTS = f"^({BROWSER})$"
 EXCLUDED_TESTS = f"^({BROWSER}|web_release_test|layers_test|package_test|source_tarball_test)$"
 PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "tools/build_web.sh", "tools/web_site.cmake")
