@@ -65,11 +65,6 @@ void RenderFrame(FrameImage& image) {
     image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
-PixelSize FourByThreeSize(int scale) {
-  const int width = kFourByThreeWidth * scale;
-  return {width, width * kAspectH / kAspectW};
-}
-
 FrameImage FourByThree(const FrameImage& frame, int scale) {
   FrameImage out;
   const PixelSize size = FourByThreeSize(scale);
