@@ -58,11 +58,15 @@ void CaptureFrame(IndexedFrame& frame) {
 void RenderFrame(FrameImage& image) {
   IndexedFrame frame;
   CaptureFrame(frame);
-  image.width = frame.width;
-  image.height = frame.height;
+  image = ExpandedFrame(frame);
+}
+
+FrameImage ExpandedFrame(const IndexedFrame& frame) {
+  FrameImage image{frame.width, frame.height, {}};
   image.argb.resize(frame.indices.size());
   for (size_t i = 0; i < image.argb.size(); ++i)
     image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
+  return image;
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {

@@ -33,6 +33,9 @@ void CaptureFrame(IndexedFrame& frame);
 // The same as true-colour pixels.
 void RenderFrame(FrameImage& image);
 
+// The frame's pixels in the colours of their indices.
+FrameImage ExpandedFrame(const IndexedFrame& frame);
+
 // The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
 // source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).
 FrameImage FourByThree(const FrameImage& frame, int scale);

@@ -358,13 +358,9 @@ void WebBackend::ServeRequests() {
 // The picture key's picture: 4:3 at the whole scale of the page's display, named by the time.
 void WebBackend::SavePicture() {
   if (frame_.indices.empty()) return;
-  FrameImage frame{frame_.width, frame_.height, {}};
-  frame.argb.resize(frame_.indices.size());
-  for (std::size_t i = 0; i < frame.argb.size(); ++i) {
-    frame.argb[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
-  }
   const int scale = std::max(1, WebDisplayWidth() / kFourByThreeWidth);
-  const FrameImage picture = FourByThree(frame, scale);  // in the palette's canvas order
+  // in the palette's canvas order
+  const FrameImage picture = FourByThree(ExpandedFrame(frame_), scale);
   const std::string name = PictureStamp(std::time(nullptr)) + kPictureSuffix;
   WebSavePicture(picture.argb.data(), picture.width, picture.height, name.c_str());
 }
