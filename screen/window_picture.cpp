@@ -100,8 +100,8 @@ std::string FolderForTitle(const std::string& folder) {
 }
 
 std::string SaveWindowPicture(int scale) {
-  FrameImage frame;
-  RenderFrame(frame);
+  IndexedFrame frame;
+  CaptureFrame(frame);
   const std::string folder = PictureFolder();
   const std::string name = PictureFileName(folder, std::time(nullptr));
   std::string error;

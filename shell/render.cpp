@@ -27,7 +27,7 @@ void SetClockToNow(HeadlessBackend& backend) {
 
 }  // namespace
 
-int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
+int DrawFirstPicture(const StartOptions& options, IndexedFrame& frame) {
   HeadlessBackend backend;
   SetClockToNow(backend);
   StartOptions answered = options;
@@ -35,7 +35,7 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
   bool drawn = false;
   // Past the help screen, draw, keep the screen, then leave as a user would.
   backend.Type(" ").Type("D").Then([&] {
-    RenderFrame(frame);
+    CaptureFrame(frame);
     drawn = true;
   });
   backend.Extended(kScanEnd).Type("  ");
@@ -49,7 +49,7 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
 int RenderPicture(const StartOptions& options, const std::string& path, int scale) {
   std::string error;
   try {
-    FrameImage frame;
+    IndexedFrame frame;
     const int code = DrawFirstPicture(options, frame);
     if (code != kExitNormal) return code;
     if (WriteFourByThreePng(path, frame, scale, error)) return kExitNormal;
