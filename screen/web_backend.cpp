@@ -408,8 +408,6 @@ void WebBackend::ShowText(const std::string& text) {
 void WebBackend::ShowLink(const std::vector<std::string>& options) {
   std::string joined;
   for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
-  if (joined == link_) return;  // the address says so already
-  link_ = joined;
   WebShowLink(joined.c_str());
 }
 

@@ -43,5 +43,4 @@ class WebBackend : public Backend {
   std::vector<uint32_t> scaled_;  // the frame at the page's display size, in that order
   SharpScaler scaler_;
   std::string text_;  // the text shown last
-  std::string link_;  // the options written into the address last
 };
