@@ -15,6 +15,12 @@ std::string PanelRow23;
 std::string PanelRow24;
 std::string PanelRow25;
 
+std::string& PanelRowText(int16_t row) {
+  if (row == 23) return PanelRow23;
+  if (row == 24) return PanelRow24;
+  return PanelRow25;
+}
+
 const std::string LocationTemplate = "latitude  52        date  ";
 const std::string TimeLabel = "   time ";
 const std::string FocusTemplate = "          focus  12           ";

@@ -1,7 +1,5 @@
 #include "shell/screen_text.h"
 
-#include <array>
-
 #include "screen/video.h"
 #include "screen/written_text.h"
 #include "settings/panel.h"
@@ -9,13 +7,6 @@
 #include "shell/key_reader.h"
 
 namespace {
-
-// The fields by the words of the panel that stand before them.
-constexpr std::array<const char*, kFullFieldCount> kFieldNames = {
-    "latitude",     "date, day", "date, month",     "date, year",  "time, hour",
-    "time, minute", "focus",     "view direction",  "view height", "linear projection",
-    "sun",          "planets",   "automatic steps", "realtime",    "years",
-    "months",       "days",      "hours",           "minutes"};
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -27,10 +18,6 @@ std::string Trimmed(const std::string& text) {
 std::string Cells(const std::string& row, int first, int last) {
   if (static_cast<int>(row.size()) < first) return "";
   return Trimmed(row.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
-}
-
-const std::string& PanelRow(int16_t row) {
-  return row == kStatusRow ? PanelRow23 : row == kStatusRow + 1 ? PanelRow24 : PanelRow25;
 }
 
 std::string ConsoleText() {
@@ -52,9 +39,9 @@ std::string PanelText() {
   const PanelField& field = kPanelFields[CurrentField];
   std::string text = status;
   if (!text.empty()) text += '\n';
-  text += kFieldNames[CurrentField];
+  text += field.label;
   text += ": ";
-  text += Cells(PanelRow(field.row), field.first, field.last);
+  text += Cells(PanelRowText(field.row), field.first, field.last);
   return text;
 }
 
