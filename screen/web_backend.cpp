@@ -269,6 +269,10 @@ EM_JS(void, WebShowText, (const char* text, int length), {
   if (Module.onText) Module.onText(HEAPU8.slice(text, text + length));
 });
 
+EM_JS(void, WebAddBarKey, (const char* name, const char* label), {
+  if (Module.onBarKey) Module.onBarKey(UTF8ToString(name), UTF8ToString(label));
+});
+
 EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
 });
@@ -403,6 +407,10 @@ void WebBackend::ShowText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   WebShowText(text.data(), static_cast<int>(text.size()));
+}
+
+void WebBackend::AddBarKey(const std::string& name, const std::string& label) {
+  WebAddBarKey(name.c_str(), label.c_str());
 }
 
 void WebBackend::ShowLink(const std::vector<std::string>& options) {

@@ -27,6 +27,9 @@ class WebBackend : public Backend {
   void PauseWhileHidden();
   // The page's text mirror of the screen; text is in code page 437, lines apart by '\n'.
   void ShowText(const std::string& text);
+  // Adds a key, by its KeyboardEvent name, to the key bar of the graphics screen, after the
+  // typing keys and the keys added before.
+  void AddBarKey(const std::string& name, const std::string& label);
   // Writes the options into the page's address (replacing its history entry).
   void ShowLink(const std::vector<std::string>& options);
   // Says on the page that the address's options cannot be taken, in the line that names why.

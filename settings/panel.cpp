@@ -7,6 +7,7 @@
 #include "settings/field_navigation.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -164,7 +165,7 @@ void RemoveLines() {
   WaitingFor = KeyWait::kLinesRemoved;
   do {
     ReadKeyCode(KeyCode);
-  } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
+  } while (CommandOf(KeyCode) != Command::kShowPanel && CommandOf(KeyCode) != Command::kRestore);
   SetDefaultColour();
   WritePanelRows();
   ReturnToLatitudeField();

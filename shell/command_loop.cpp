@@ -5,6 +5,7 @@
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
@@ -35,36 +36,28 @@ void CommandLoop() {
   PlaceCursor();
   while (running) {
     SetDefaultColour();
-    switch (KeyCode) {
-      case kKeyTab:
-      case kKeyEnter:
+    switch (CommandOf(KeyCode)) {
+      case Command::kNextField:
         PagingAvailable ? NextFieldFull(CurrentField, KeyCode)
                         : NextFieldReduced(CurrentField, KeyCode);
         break;
-      case kKeyShiftTab:
+      case Command::kPreviousField:
         PagingAvailable ? PreviousFieldFull(CurrentField, KeyCode)
                         : PreviousFieldReduced(CurrentField, KeyCode);
         break;
-      case 'D':
-      case 'd':
-      case kKeyF1:
+      case Command::kDraw:
         Draw();
         break;
-      case 'F':
-      case 'f':
-      case kKeyF2:
+      case Command::kHighlight:
         HighlightMode(CursorX, CursorY, KeyCode, CursorBackground);
         break;
-      case kKeyUp:
-      case kKeyLeft:
-      case kKeyRight:
-      case kKeyDown:
+      case Command::kMoveCursor:
         MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
         break;
-      case kKeyEnd:
+      case Command::kExit:
         running = false;
         break;
-      case kKeyDel:
+      case Command::kHidePanel:
         RestoreCursorBackground();
         RemoveLines();
         PlaceCursor();

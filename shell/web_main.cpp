@@ -6,6 +6,7 @@
 
 #include "screen/web_backend.h"
 #include "settings/settings.h"
+#include "shell/command_keys.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/program.h"
@@ -17,6 +18,12 @@ namespace {
 
 class PageBackend : public WebBackend {
  public:
+  PageBackend() {
+    for (const CommandKey& key : kCommandKeys) {
+      if (key.label != nullptr) AddBarKey(key.name, key.label);
+    }
+  }
+
   void WaitForInput(int timeout_ms) override {
     FollowProgram();
     WebBackend::WaitForInput(timeout_ms);
