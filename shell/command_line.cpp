@@ -25,52 +25,64 @@ struct DisplayAnswer {
 };
 constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
 
-enum class Kind {
-  kLatitude,
-  kDate,
-  kTime,
-  kFocus,
-  kDirection,
-  kHeight,
-  kFisheye,
-  kNoSun,
-  kNoPlanets,
-  kDisplay,
-  kStepMs,
-  kRender,
-  kScale,
-  kFullscreen,
-  kWindowScale,
-  kHelp,
-  kVersion
-};
+using Kind = OptionKind;
+
+// The numbers a field of the given width holds, sign included: "-99 to 999" for three.
+std::string FieldRange(uint8_t field) {
+  const std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
+  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
+  range.append(nines, 1).append(" to ").append(nines);
+  return range;
+}
+
+std::string WholeNumbers(int lowest, int highest) {
+  return std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+// Whether the page's address takes an option: the options of a sky do, those of the window,
+// the picture file and the program's own answers do not.
+enum Link : bool { kNotInLink = false, kInLink = true };
 
 struct OptionSpec {
   const char* name;
   const char* value;  // the value's form, nullptr for a switch
   const char* help;
   Kind kind;
+  std::string (*range)();  // the values taken, as a bad value's line tells them; nullptr: none
+  Link link;
 };
 
-constexpr OptionSpec kOptions[] = {
-    {"latitude", "DEG", "latitude in whole degrees, south negative (52)", Kind::kLatitude},
-    {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate},
-    {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime},
-    {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus},
-    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270 (180)", Kind::kDirection},
-    {"height", "DEG", "view height above the horizon, zenith 90 (45)", Kind::kHeight},
-    {"fisheye", nullptr, "fish-eye instead of linear projection", Kind::kFisheye},
-    {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun},
-    {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets},
-    {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay},
-    {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs},
-    {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender},
-    {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale},
-    {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", Kind::kFullscreen},
-    {"window-scale", "N", "open the window at N times 640 x 480, 1 to 8 (fits)",
-     Kind::kWindowScale},
-    {"help", nullptr, "show this help and exit (also -h)", Kind::kHelp},
-    {"version", nullptr, "show the version and exit", Kind::kVersion},
+const OptionSpec kOptions[] = {
+    {"latitude", "DEG", "latitude in whole degrees, south negative (52)", Kind::kLatitude,
+     [] { return "whole degrees, " + FieldRange(kLatitudeField); }, kInLink},
+    {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate,
+     [] { return "day and month " + FieldRange(kDayField) + ", year " + FieldRange(kYearField); },
+     kInLink},
+    {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime,
+     [] { return "hour and minute " + FieldRange(kHourField); }, kInLink},
+    {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus,
+     [] { return "whole mm, " + FieldRange(kFocusField); }, kInLink},
+    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270 (180)", Kind::kDirection,
+     [] { return "whole degrees, " + FieldRange(kViewDirectionField); }, kInLink},
+    {"height", "DEG", "view height above the horizon, zenith 90 (45)", Kind::kHeight,
+     [] { return "whole degrees, " + FieldRange(kViewHeightField); }, kInLink},
+    {"fisheye", nullptr, "fish-eye instead of linear projection", Kind::kFisheye, nullptr, kInLink},
+    {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun, nullptr, kInLink},
+    {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets, nullptr, kInLink},
+    {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay,
+     nullptr, kInLink},
+    {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs,
+     [] { return WholeNumbers(0, kLongestDwellMs); }, kInLink},
+    {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender,
+     nullptr, kNotInLink},
+    {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale,
+     [] { return WholeNumbers(1, kLargestScale); }, kNotInLink},
+    {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", Kind::kFullscreen,
+     nullptr, kNotInLink},
+    {"window-scale", "N", "open the window at N times 640 x 480, 1 to 8 (fits)", Kind::kWindowScale,
+     [] { return WholeNumbers(1, kLargestWindowScale); }, kNotInLink},
+    {"help", nullptr, "show this help and exit (also -h)", Kind::kHelp, nullptr, kNotInLink},
+    {"version", nullptr, "show the version and exit", Kind::kVersion, nullptr, kNotInLink},
 };
 
 std::string Form(const OptionSpec& option) {
@@ -98,47 +110,9 @@ const OptionSpec* FindOption(const std::string& name) {
   return nullptr;
 }
 
-// The numbers a field of the given width holds, sign included: "-99 to 999" for three.
-std::string FieldRange(uint8_t field) {
-  const std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
-  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
-  range.append(nines, 1).append(" to ").append(nines);
-  return range;
-}
-
 // What a bad value of the option should look like.
 std::string Expected(const OptionSpec& option) {
-  std::string detail;
-  switch (option.kind) {
-    case Kind::kLatitude:
-      detail = "whole degrees, " + FieldRange(kLatitudeField);
-      break;
-    case Kind::kDate:
-      detail = "day and month " + FieldRange(kDayField) + ", year " + FieldRange(kYearField);
-      break;
-    case Kind::kTime:
-      detail = "hour and minute " + FieldRange(kHourField);
-      break;
-    case Kind::kFocus:
-      detail = "whole mm, " + FieldRange(kFocusField);
-      break;
-    case Kind::kDirection:
-    case Kind::kHeight:
-      detail = "whole degrees, " + FieldRange(kViewDirectionField);
-      break;
-    case Kind::kStepMs:
-      detail = "0 to " + std::to_string(kLongestDwellMs);
-      break;
-    case Kind::kScale:
-      detail = "1 to " + std::to_string(kLargestScale);
-      break;
-    case Kind::kWindowScale:
-      detail = "1 to " + std::to_string(kLargestWindowScale);
-      break;
-    default:
-      break;
-  }
-  return Form(option) + (detail.empty() ? "" : " (" + detail + ")");
+  return Form(option) + (option.range == nullptr ? "" : " (" + option.range() + ")");
 }
 
 // A number value as the panel field takes it, written out in full: with a digit and no blank.
@@ -290,6 +264,13 @@ std::string OptionList() {
   return list;
 }
 
+const OptionSpec& SpecOf(Kind kind) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind == kind) return option;
+  }
+  return kOptions[0];  // every kind has its row
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -337,6 +318,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return UsageError("option '--scale' needs --render FILE.png");
   }
   return line;
+}
+
+std::string OptionArgument(OptionKind kind, const std::string& value) {
+  const OptionSpec& option = SpecOf(kind);
+  return std::string("--") + option.name + (option.value == nullptr ? "" : "=" + value);
+}
+
+std::string LinkRefusal(const CommandLine& line, const std::vector<std::string>& args) {
+  if (line.action == CommandLine::kUsageError) return line.error;
+  std::string refused;
+  for (const std::string& given : args) {
+    const std::string& arg = given == kShortHelp ? kLongHelp : given;
+    if (arg.rfind("--", 0) != 0) continue;  // a value
+    const OptionSpec* option = FindOption(arg.substr(2, arg.find('=') - 2));
+    if (option != nullptr && option->link == kNotInLink) refused = std::string("--") + option->name;
+  }
+  if (refused.empty()) return "";
+  return std::string(kProgramName) + ": option '" + refused +
+         "' is for the command line; a link takes the options of a sky";
 }
 
 std::string EscapedText(const std::string& text) {

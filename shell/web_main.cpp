@@ -48,21 +48,6 @@ class PageBackend : public WebBackend {
   int32_t drawingsShown_ = 0;
 };
 
-// Why the options cannot start the page: the command line's own line for a bad option, else
-// the option that only the command line has.
-std::string OptionError(const CommandLine& line, const std::vector<std::string>& args) {
-  if (line.action == CommandLine::kUsageError) return line.error;
-  std::string option = args.empty() ? "" : args.front();
-  for (const std::string& arg : args) {
-    if (arg.rfind("--help", 0) == 0 || arg.rfind("--version", 0) == 0 ||
-        arg.rfind("--render", 0) == 0) {
-      option = arg.substr(0, arg.find('='));
-    }
-  }
-  return "zodivoro: option '" + option + "' is for the command line; a link takes the options " +
-         "of a sky";
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,8 +55,9 @@ int main(int argc, char* argv[]) {
   const CommandLine line = ParseCommandLine(args);
   PageBackend page;
   SetBackend(&page);
-  if (line.action != CommandLine::kRun) {
-    page.ShowOptionError(OptionError(line, args));
+  const std::string refusal = LinkRefusal(line, args);
+  if (!refusal.empty()) {
+    page.ShowOptionError(refusal);
     return kExitUsage;
   }
   const int code = RunProgram(line.start);
