@@ -35,6 +35,7 @@ std::string FieldRange(uint8_t field) {
   return range;
 }
 
+// "lowest to highest": the whole numbers an option takes.
 std::string WholeNumbers(int lowest, int highest) {
   return std::to_string(lowest) + " to " + std::to_string(highest);
 }
