@@ -4,8 +4,8 @@
 # `make web` builds the page in build-web/, `make serve-web` serves its files (build-web/site/)
 # on localhost, at port 8000 or PORT.
 # `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
-.PHONY: run test build build-for-tests install pictures package web serve-web test-sanitize \
-  fuzz-smoke
+.PHONY: run test build build-for-package build-for-tests install pictures package web serve-web \
+  test-sanitize fuzz-smoke
 PREFIX ?= /usr/local
 PORT ?= 8000
 # A fault that makes the picture tool loop fails `make pictures` instead of hanging it.
@@ -13,6 +13,10 @@ PICTURES_TIME_LIMIT_S = 300
 
 build:
 	./tools/setup.sh
+
+# The whole build with what the release artefacts need installed too, and no test tools.
+build-for-package:
+	./tools/setup.sh --package
 
 # The build with everything the tests, the checks and the release steps need installed too.
 build-for-tests:
@@ -33,7 +37,7 @@ pictures: build
 	mkdir -p docs && timeout $(PICTURES_TIME_LIMIT_S) ./build/docs_pictures docs
 
 # The Debian package and the source tarball, made aside and then moved into build/ whole.
-package: build-for-tests
+package: build-for-package
 	rm -rf build/package.tmp
 	cd build && cpack -B package.tmp && cpack --config CPackSourceConfig.cmake -B package.tmp
 	mv build/package.tmp/*.deb build/package.tmp/*.tar.gz build/

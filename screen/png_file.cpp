@@ -223,27 +223,35 @@ bool NamesFolder(const std::string& path) {
          std::filesystem::is_directory(target, ignored);
 }
 
-bool WriteEnlargedPng(const std::string& path, const SourcePixels& source, int width, int height,
-                      std::string& error) {
+bool WriteEnlargedPng(const std::string& path, const SourcePixels& source, PixelSize size,
+                      TemporaryFile::Placing placing, std::string* name_taken, std::string& error) {
   if (NamesFolder(path)) {
     error = std::strerror(EISDIR);
     return false;
   }
-  TemporaryFile temporary(path, error);
-  return temporary.File() != nullptr && WriteTo(temporary.File(), {source, width, height}, error) &&
-         temporary.Commit(error);
+  TemporaryFile temporary(path, error, placing);
+  return temporary.File() != nullptr &&
+         WriteTo(temporary.File(), {source, size.w, size.h}, error) &&
+         temporary.Commit(error, name_taken);
 }
 
 }  // namespace
 
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error) {
-  return WriteEnlargedPng(path, PixelsOf(image), image.width, image.height, error);
+  return WriteEnlargedPng(path, PixelsOf(image), {image.width, image.height},
+                          TemporaryFile::kReplace, nullptr, error);
 }
 
 bool WriteFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
                          std::string& error) {
-  const PixelSize size = FourByThreeSize(scale);
-  return WriteEnlargedPng(path, PixelsOf(frame), size.w, size.h, error);
+  return WriteEnlargedPng(path, PixelsOf(frame), FourByThreeSize(scale), TemporaryFile::kReplace,
+                          nullptr, error);
+}
+
+bool WriteNewFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
+                            std::string& name_taken, std::string& error) {
+  return WriteEnlargedPng(path, PixelsOf(frame), FourByThreeSize(scale), TemporaryFile::kNewName,
+                          &name_taken, error);
 }
 
 bool ReadPng(const std::string& path, FrameImage& image, std::string& error) {

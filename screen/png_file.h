@@ -16,5 +16,11 @@ bool WritePng(const std::string& path, const FrameImage& image, std::string& err
 bool WriteFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
                          std::string& error);
 
+// Writes the same picture the same way as a new file that replaces none: at path, else at path
+// with "-2", "-3", ... before its extension, the first that is free; name_taken is the file
+// name written.
+bool WriteNewFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
+                            std::string& name_taken, std::string& error);
+
 // Reads a PNG into image (as 0xAARRGGBB pixels); on failure returns false with the reason.
 bool ReadPng(const std::string& path, FrameImage& image, std::string& error);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -21,7 +23,11 @@ constexpr char kStandardOutput[] = "-";
 constexpr char kTemporaryMark[] = ".zv-";  // between the target's name and the unique part
 constexpr char kUniquePart[] = "XXXXXX";   // as mkstemp fills it in
 constexpr long kDefaultNameMax = NAME_MAX;
-constexpr int kLinkHops = 40;  // as many symbolic links as the kernel follows in a path
+constexpr int kLinkHops = 40;             // as many symbolic links as the kernel follows in a path
+constexpr int kMostNumberedNames = 9999;  // a new file is name, name-2, ... name-9999
+// A temporary file no writer holds is left over only once it is this old: a writer's own is
+// younger from its creation until it holds its lock.
+constexpr std::time_t kStaleAfterS = 10;
 
 // The signals whose default action does not end the program; every other one that can be
 // caught ends it.
@@ -98,7 +104,7 @@ std::string TemporaryPrefix(const std::string& folder, const std::string& name) 
 }
 
 // Removes the temporary files of the same target that no writer holds any more: each writer
-// keeps a lock on its file while it is open.
+// keeps a lock on its file from just after its creation until it is renamed or removed.
 void RemoveStale(const std::string& folder, const std::string& prefix) {
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
@@ -111,7 +117,7 @@ void RemoveStale(const std::string& folder, const std::string& prefix) {
     if (fd < 0) continue;
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        std::time(nullptr) - st.st_mtime >= kStaleAfterS && flock(fd, LOCK_EX | LOCK_NB) == 0) {
       unlinkat(dirfd(dir), name.c_str(), 0);
     }
     close(fd);
@@ -142,13 +148,50 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Gives the new file the old one's owner and group where the caller may (root may, another
+// user only a group of their own); returns whether at least the group was given.
+bool KeepOwner(int fd, const struct stat& old) {
+  return fchown(fd, old.st_uid, old.st_gid) == 0 ||
+         fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// The path with "-number" before its extension; number 1 is the path itself.
+std::string NumberedName(const std::string& path, int number) {
+  if (number == 1) return path;
+  const std::filesystem::path named(path);
+  std::string name = named.stem().string();
+  name.append("-").append(std::to_string(number)).append(named.extension().string());
+  return (named.parent_path() / name).string();
+}
+
+int CreateFile(char* pattern) {
+  return mkostemp(pattern, O_CLOEXEC);
+}
+
+// renameat2 where the file system takes the flag, else for RENAME_NOREPLACE a hard link, which
+// never replaces either.
+int RenameFile(const char* from, const char* to, unsigned flags) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, flags) == 0) return 0;
+  if (flags == 0 || (errno != EINVAL && errno != ENOSYS)) return -1;
+  if (link(from, to) != 0) return -1;
+  unlink(from);
+  return 0;
+}
+
 }  // namespace
+
+FileCalls WriterCalls = {CreateFile, ::fflush, ::fsync, ::fclose, RenameFile};
 
 void RemoveOpenTemporaryFile() {
   if (NameIsOpen != 0) unlink(OpenName);
 }
 
-TemporaryFile::TemporaryFile(const std::string& target, std::string& error) {
+TemporaryFile::TemporaryFile(const std::string& target, std::string& error, Placing placing)
+    : placing_(placing) {
+  if (placing == kNewName) {
+    OpenTemporary(target, nullptr, error);
+    return;
+  }
   if (target == kStandardOutput) {
     AdoptDirectly(dup(STDOUT_FILENO), error);
     return;
@@ -179,9 +222,23 @@ bool TemporaryFile::OpenRegular(const std::string& target, const struct stat& ex
   const std::string path = named_there ? real : target;
   std::free(real);
   if (!named_there) return OpenDirectly(path, true, error);
-  if (OpenTemporary(path, &existing, error)) return true;
+  // Only a file the caller may write is replaced, as a plain write would find it.
+  const int writable = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (writable < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (OpenTemporary(path, &existing, error)) {
+    close(writable);
+    return true;
+  }
   // A folder that takes no new file: in place.
-  return (errno == EACCES || errno == EPERM) && OpenDirectly(path, true, error);
+  if ((errno == EACCES || errno == EPERM) && ftruncate(writable, 0) == 0) {
+    return AdoptDirectly(writable, error);
+  }
+  error = std::strerror(errno);
+  close(writable);
+  return false;
 }
 
 bool TemporaryFile::OpenDirectly(const std::string& path, bool truncate, std::string& error) {
@@ -219,21 +276,30 @@ bool TemporaryFile::OpenTemporary(const std::string& path, const struct stat* ex
   }
   RemoveStale(folder, prefix);
   std::strcpy(OpenName, pattern.c_str());
+  // An ending signal that comes while the file is made waits until its name is recorded, so
+  // the handler finds it.
+  sigset_t all_signals;
+  sigset_t before;
+  sigfillset(&all_signals);
+  pthread_sigmask(SIG_BLOCK, &all_signals, &before);
   CatchEndingSignals();
-  const int fd = mkstemp(OpenName);
+  const int fd = WriterCalls.create(OpenName);
+  const int reason = errno;
+  if (fd >= 0) NameIsOpen = 1;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) {
-    const int reason = errno;
     RestoreEndingSignals();
     errno = reason;  // the caller tells a folder that takes no file by it
     error = std::strerror(reason);
     return false;
   }
-  NameIsOpen = 1;
   target_ = path;
   durable_ = true;
+  if (existing != nullptr) KeepOwner(fd, *existing);
   const mode_t mode =
       existing != nullptr ? existing->st_mode & kModeBits : kNewFileMode & ~CurrentUmask();
-  file_ = flock(fd, LOCK_EX) == 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+  lockFd_ = flock(fd, LOCK_EX) == 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+  file_ = lockFd_ >= 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
   if (file_ == nullptr) {
     error = std::strerror(errno);
     close(fd);
@@ -251,30 +317,47 @@ TemporaryFile::~TemporaryFile() {
 
 void TemporaryFile::Remove() {
   unlink(OpenName);
+  Release();
+}
+
+void TemporaryFile::Release() {
   NameIsOpen = 0;
   target_.clear();
+  if (lockFd_ >= 0) close(lockFd_);
+  lockFd_ = -1;
   RestoreEndingSignals();
 }
 
-bool TemporaryFile::Commit(std::string& error) {
+bool TemporaryFile::Place(std::string* name_taken) {
+  if (placing_ == kReplace) return WriterCalls.rename(OpenName, target_.c_str(), 0) == 0;
+  for (int number = 1; number <= kMostNumberedNames; ++number) {
+    const std::string path = NumberedName(target_, number);
+    if (WriterCalls.rename(OpenName, path.c_str(), RENAME_NOREPLACE) == 0) {
+      if (name_taken != nullptr) *name_taken = std::filesystem::path(path).filename().string();
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool TemporaryFile::Commit(std::string& error, std::string* name_taken) {
   std::FILE* file = file_;
   file_ = nullptr;
-  bool ok = std::fflush(file) == 0 && (!durable_ || fsync(fileno(file)) == 0);
+  bool ok = WriterCalls.flush(file) == 0 && (!durable_ || WriterCalls.sync(fileno(file)) == 0);
   int reason = errno;
-  if (std::fclose(file) != 0 && ok) {
+  if (WriterCalls.close(file) != 0 && ok) {
     ok = false;
     reason = errno;
   }
-  if (ok && !target_.empty() && std::rename(OpenName, target_.c_str()) != 0) {
+  if (ok && !target_.empty() && !Place(name_taken)) {
     ok = false;
     reason = errno;
   }
   if (!ok) error = std::strerror(reason);
   if (!target_.empty()) {
     if (ok) {
-      NameIsOpen = 0;
-      target_.clear();
-      RestoreEndingSignals();
+      Release();
     } else {
       Remove();
     }

@@ -29,6 +29,12 @@ constexpr int kRequestPicture = 2;  // save the picture
 constexpr int kNoRequest = -1;
 
 // clang-format off
+EM_JS(int, WebArgumentCount, (), { return (Module.arguments || []).length; });
+EM_JS(int, WebArgumentBytes, (int index), { return lengthBytesUTF8(Module.arguments[index]); });
+EM_JS(void, WebCopyArgument, (int index, char* bytes, int size), {
+  stringToUTF8Array(Module.arguments[index], HEAPU8, bytes, size);
+});
+
 EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
     keys: new Map(), queue: [], requests: [], wake: null, audio: null, bellEnd: 0, ended: false,
@@ -321,6 +327,17 @@ uint32_t ToCanvasOrder(uint32_t argb) {
 }
 
 }  // namespace
+
+std::vector<std::string> WebPageArguments() {
+  std::vector<std::string> args;
+  for (int index = 0; index < WebArgumentCount(); ++index) {
+    std::string arg(static_cast<size_t>(WebArgumentBytes(index)) + 1, '\0');
+    WebCopyArgument(index, arg.data(), static_cast<int>(arg.size()));
+    arg.pop_back();  // the copy's terminating NUL
+    args.push_back(arg);
+  }
+  return args;
+}
 
 WebBackend::WebBackend() {
   WebOpenPage();

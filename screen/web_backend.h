@@ -12,6 +12,10 @@
 #include "screen/frame_image.h"
 #include "screen/sharp_scale.h"
 
+// The arguments the page hands the program (its address's options), each whole: argv would end
+// one at its first NUL, which a link's %00 puts there.
+std::vector<std::string> WebPageArguments();
+
 class WebBackend : public Backend {
  public:
   // Hands the key table to the page and starts listening to its keys.

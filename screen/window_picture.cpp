@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -67,21 +68,10 @@ fs::path FromUserDirs(const fs::path& home) {
 
 std::string PictureFolder() {
   const fs::path home = FromEnvironment("HOME");
-  for (const fs::path& folder :
-       {FromEnvironment("XDG_PICTURES_DIR"), FromUserDirs(home), home / "Pictures"}) {
+  for (const fs::path& folder : {FromEnvironment("XDG_PICTURES_DIR"), FromUserDirs(home)}) {
     if (folder.is_absolute() && IsFolder(folder)) return folder.string();
   }
-  return ".";
-}
-
-std::string PictureFileName(const std::string& folder, std::time_t when) {
-  const std::string stamp = PictureStamp(when);
-  std::string name = stamp + kPictureSuffix;
-  std::error_code error;
-  for (int number = 2; fs::exists(fs::path(folder) / name, error); ++number) {
-    name = stamp + "-" + std::to_string(number) + kPictureSuffix;
-  }
-  return name;
+  return home.is_absolute() ? (home / "Pictures").string() : "";
 }
 
 std::string FolderForTitle(const std::string& folder) {
@@ -103,9 +93,15 @@ std::string SaveWindowPicture(int scale) {
   IndexedFrame frame;
   CaptureFrame(frame);
   const std::string folder = PictureFolder();
-  const std::string name = PictureFileName(folder, std::time(nullptr));
+  std::error_code made;
+  if (folder.empty()) made = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (!made) fs::create_directory(folder, made);
+  if (made) return "could not save: " + made.message();
+  const std::string first_name = PictureStamp(std::time(nullptr)) + kPictureSuffix;
+  std::string name;
   std::string error;
-  if (!WriteFourByThreePng((fs::path(folder) / name).string(), frame, scale, error)) {
+  if (!WriteNewFourByThreePng((fs::path(folder) / first_name).string(), frame, scale, name,
+                              error)) {
     return "could not save: " + error;
   }
   return "saved " + name + " in " + FolderForTitle(folder);

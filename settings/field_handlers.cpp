@@ -249,6 +249,13 @@ bool FieldTakesText(uint8_t field, const std::string& text) {
   return ReadFieldText(field, text, value);
 }
 
+std::string FieldRangeText(uint8_t field) {
+  const std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
+  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
+  range.append(nines, 1).append(" to ").append(nines);
+  return range;
+}
+
 void EnterFieldText(uint8_t field, const std::string& text) {
   int32_t value = 0;
   if (!ReadFieldText(field, text, value)) return;

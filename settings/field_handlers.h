@@ -36,6 +36,9 @@ void EditField(uint8_t field, int16_t colour);
 // the field's number parse (blanks after the number, a lone "-" or nothing read as 0), a Y/N
 // field "Y" or "N".
 bool FieldTakesText(uint8_t field, const std::string& text);
+// The numbers a number field takes, as every text about the field says them: "-99 to 999" for
+// a field of three cells, the sign counting as one.
+std::string FieldRangeText(uint8_t field);
 // Enters such a text into the field's row string and the Settings; a text the field does not
 // take changes nothing.
 void EnterFieldText(uint8_t field, const std::string& text);

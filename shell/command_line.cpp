@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "settings/field_handlers.h"
@@ -17,6 +19,7 @@ constexpr int kLongestDwellMs = 3600000;
 constexpr int kLargestScale = 8;
 constexpr char kHelpIndent[] = "  ";  // before each option form of --help
 constexpr size_t kHelpGap = 2;        // blanks after the longest form, before the texts
+constexpr size_t kHelpColumns = 80;   // the longest line of --help
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
@@ -26,14 +29,6 @@ struct DisplayAnswer {
 constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
 
 using Kind = OptionKind;
-
-// The numbers a field of the given width holds, sign included: "-99 to 999" for three.
-std::string FieldRange(uint8_t field) {
-  const std::string nines(static_cast<size_t>(FieldWidth(kPanelFields[field])), '9');
-  std::string range = "-";  // appended: GCC 12 warns falsely on "-" + a temporary string
-  range.append(nines, 1).append(" to ").append(nines);
-  return range;
-}
 
 // "lowest to highest": the whole numbers an option takes.
 std::string WholeNumbers(int lowest, int highest) {
@@ -46,45 +41,61 @@ enum Link : bool { kNotInLink = false, kInLink = true };
 
 struct OptionSpec {
   const char* name;
-  const char* value;  // the value's form, nullptr for a switch
-  const char* help;
+  const char* value;      // the value's form, nullptr for a switch
+  const char* help;       // what it does; --help adds the values it takes and its default
+  const char* byDefault;  // what holds without it, nullptr where nothing is said
   Kind kind;
-  std::string (*range)();  // the values taken, as a bad value's line tells them; nullptr: none
+  std::string (*range)();  // the values it takes where its form does not say them all
   Link link;
 };
 
 const OptionSpec kOptions[] = {
-    {"latitude", "DEG", "latitude in whole degrees, south negative (52)", Kind::kLatitude,
-     [] { return "whole degrees, " + FieldRange(kLatitudeField); }, kInLink},
-    {"date", "D/M/Y", "date, day/month/year, negative years BC (today)", Kind::kDate,
-     [] { return "day and month " + FieldRange(kDayField) + ", year " + FieldRange(kYearField); },
+    {"latitude", "DEG", "whole degrees, south negative", "52", Kind::kLatitude,
+     [] { return FieldRangeText(kLatitudeField); }, kInLink},
+    {"date", "D/M/Y|today", "day/month/year, negative years BC", "today", Kind::kDate,
+     [] {
+       return "day and month " + FieldRangeText(kDayField) + ", year " + FieldRangeText(kYearField);
+     },
      kInLink},
-    {"time", "H:M", "local time at the observer's meridian (now)", Kind::kTime,
-     [] { return "hour and minute " + FieldRange(kHourField); }, kInLink},
-    {"focus", "MM", "focal length of the lens in whole mm (12)", Kind::kFocus,
-     [] { return "whole mm, " + FieldRange(kFocusField); }, kInLink},
-    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270 (180)", Kind::kDirection,
-     [] { return "whole degrees, " + FieldRange(kViewDirectionField); }, kInLink},
-    {"height", "DEG", "view height above the horizon, zenith 90 (45)", Kind::kHeight,
-     [] { return "whole degrees, " + FieldRange(kViewHeightField); }, kInLink},
-    {"fisheye", nullptr, "fish-eye instead of linear projection", Kind::kFisheye, nullptr, kInLink},
-    {"no-sun", nullptr, "do not draw the sun", Kind::kNoSun, nullptr, kInLink},
-    {"no-planets", nullptr, "do not draw the planets", Kind::kNoPlanets, nullptr, kInLink},
-    {"display", "ega|vga|detect", "answer the display menu of the title screen", Kind::kDisplay,
-     nullptr, kInLink},
-    {"step-ms", "N", "each automatic step is shown at least N ms (0)", Kind::kStepMs,
+    {"time", "H:M|now", "local time at the observer's meridian", "now", Kind::kTime,
+     [] { return "hour and minute " + FieldRangeText(kHourField); }, kInLink},
+    {"focus", "MM", "focal length of the lens in whole mm", "12", Kind::kFocus,
+     [] { return FieldRangeText(kFocusField); }, kInLink},
+    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270", "180", Kind::kDirection,
+     [] { return FieldRangeText(kViewDirectionField); }, kInLink},
+    {"height", "DEG", "view height above the horizon, zenith 90", "45", Kind::kHeight,
+     [] { return FieldRangeText(kViewHeightField); }, kInLink},
+    {"fisheye", nullptr, "fish-eye instead of linear projection", nullptr, Kind::kFisheye, nullptr,
+     kInLink},
+    {"no-sun", nullptr, "do not draw the sun", nullptr, Kind::kNoSun, nullptr, kInLink},
+    {"no-planets", nullptr, "do not draw the planets", nullptr, Kind::kNoPlanets, nullptr, kInLink},
+    {"display", "ega|vga|detect", "answer the display menu of the title screen", nullptr,
+     Kind::kDisplay, nullptr, kInLink},
+    {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs,
      [] { return WholeNumbers(0, kLongestDwellMs); }, kInLink},
-    {"render", "FILE.png", "draw the picture without a window into a PNG file", Kind::kRender,
-     nullptr, kNotInLink},
-    {"scale", "N", "with --render: enlarge it N times, 1 to 8 (1)", Kind::kScale,
+    {"render", "FILE.png", "draw the picture without a window into a file", nullptr, Kind::kRender,
+     [] { return std::string("PNG only, - for standard output"); }, kNotInLink},
+    {"scale", "N", "with --render: enlarge it N times", "1", Kind::kScale,
      [] { return WholeNumbers(1, kLargestScale); }, kNotInLink},
-    {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", Kind::kFullscreen,
-     nullptr, kNotInLink},
-    {"window-scale", "N", "open the window at N times 640 x 480, 1 to 8 (fits)", Kind::kWindowScale,
+    {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", nullptr,
+     Kind::kFullscreen, nullptr, kNotInLink},
+    {"window-scale", "N", "open the window at N times 640 x 480", "fits", Kind::kWindowScale,
      [] { return WholeNumbers(1, kLargestWindowScale); }, kNotInLink},
-    {"help", nullptr, "show this help and exit (also -h)", Kind::kHelp, nullptr, kNotInLink},
-    {"version", nullptr, "show the version and exit", Kind::kVersion, nullptr, kNotInLink},
+    {"help", nullptr, "show this help and exit (also -h)", nullptr, Kind::kHelp, nullptr,
+     kNotInLink},
+    {"version", nullptr, "show the version and exit", nullptr, Kind::kVersion, nullptr, kNotInLink},
 };
+
+// The words that spell the defaults of the date and the time.
+constexpr char kToday[] = "today";
+constexpr char kNow[] = "now";
+
+// The image formats other than PNG, by the extensions their files have: --render refuses to
+// write a PNG under such a name.
+constexpr const char* kOtherImageExtensions[] = {
+    ".jpg",  ".jpeg", ".jpe",  ".jfif", ".gif", ".bmp", ".dib", ".tif", ".tiff", ".webp",
+    ".avif", ".heic", ".heif", ".jxl",  ".jp2", ".ico", ".tga", ".ppm", ".pgm",  ".pbm",
+    ".pnm",  ".pam",  ".xpm",  ".xbm",  ".pcx", ".svg", ".psd", ".exr", ".qoi",  ".eps"};
 
 std::string Form(const OptionSpec& option) {
   std::string form = std::string("--") + option.name;
@@ -111,9 +122,15 @@ const OptionSpec* FindOption(const std::string& name) {
   return nullptr;
 }
 
+// The values the option takes, where its form does not say them all.
+std::string Detail(const OptionSpec& option) {
+  return option.range == nullptr ? "" : option.range();
+}
+
 // What a bad value of the option should look like.
 std::string Expected(const OptionSpec& option) {
-  return Form(option) + (option.range == nullptr ? "" : " (" + option.range() + ")");
+  const std::string detail = Detail(option);
+  return Form(option) + (detail.empty() ? "" : " (" + detail + ")");
 }
 
 // A number value as the panel field takes it, written out in full: with a digit and no blank.
@@ -132,6 +149,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
   }
   return parts;
+}
+
+// Forgets the fields given so far, so that their initial values hold again.
+void ForgetFields(CommandLine& line, const std::vector<uint8_t>& fields) {
+  std::erase_if(line.start.fields, [&](const StartField& given) {
+    return std::find(fields.begin(), fields.end(), given.field) != fields.end();
+  });
+}
+
+// Whether the path's extension names an image format other than PNG.
+bool NamesOtherImageFormat(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return std::any_of(std::begin(kOtherImageExtensions), std::end(kOtherImageExtensions),
+                     [&](const char* other) { return SameIgnoringCase(extension, other); });
 }
 
 // Adds the field texts, each of which must be a whole number the field takes.
@@ -161,8 +192,16 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
     case Kind::kLatitude:
       return AddFields(line, {kLatitudeField}, {value});
     case Kind::kDate:
+      if (SameIgnoringCase(value, kToday)) {
+        ForgetFields(line, {kDayField, kMonthField, kYearField});
+        return true;
+      }
       return AddFields(line, {kDayField, kMonthField, kYearField}, Split(value, '/'));
     case Kind::kTime:
+      if (SameIgnoringCase(value, kNow)) {
+        ForgetFields(line, {kHourField, kMinuteField});
+        return true;
+      }
       return AddFields(line, {kHourField, kMinuteField}, Split(value, ':'));
     case Kind::kFocus:
       return AddFields(line, {kFocusField}, {value});
@@ -186,7 +225,7 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
     }
     case Kind::kRender:
       line.renderPath = value;
-      return !value.empty();
+      return !value.empty() && !NamesOtherImageFormat(value);
     case Kind::kScale: {
       const std::optional<int> scale = BoundedInteger(value, 1, kLargestScale);
       if (scale) line.renderScale = *scale;
@@ -257,6 +296,34 @@ size_t CharacterLength(const std::string& text, size_t i) {
   }
   if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;
   return length;
+}
+
+// The option's line of --help: what it does, the values it takes, its default.
+std::string HelpOf(const OptionSpec& option) {
+  std::string help = option.help;
+  const std::string detail = Detail(option);
+  if (!detail.empty()) help += "; " + detail;
+  if (option.byDefault != nullptr) help += std::string(" (") + option.byDefault + ")";
+  return help;
+}
+
+// The words after the start, in lines of at most kHelpColumns that break only after a comma
+// or a semicolon, the later lines indented to indent.
+std::string Wrapped(const std::string& start, const std::string& words, size_t indent) {
+  std::string text;
+  std::string line = start;
+  size_t at = 0;
+  while (at < words.size()) {
+    const size_t end = std::min(words.find_first_of(",;", at), words.size());
+    const std::string phrase = words.substr(at, end + 1 - at);  // with its comma
+    if (line.size() > indent && line.size() + phrase.size() > kHelpColumns) {
+      text += line + "\n";
+      line = std::string(indent, ' ');
+    }
+    line += line.size() == indent && phrase.front() == ' ' ? phrase.substr(1) : phrase;
+    at = end + 1;
+  }
+  return text + line + "\n";
 }
 
 std::string OptionList() {
@@ -378,10 +445,11 @@ std::string HelpText() {
   size_t longest_form = 0;
   for (const OptionSpec& option : kOptions)
     longest_form = std::max(longest_form, Form(option).size());
+  const size_t text_column = sizeof kHelpIndent - 1 + longest_form + kHelpGap;
   for (const OptionSpec& option : kOptions) {
     std::string form = kHelpIndent + Form(option);
-    form.resize(sizeof kHelpIndent - 1 + longest_form + kHelpGap, ' ');
-    text += form + option.help + "\n";
+    form.resize(text_column, ' ');
+    text += Wrapped(form, HelpOf(option), text_column);
   }
   const auto code = [](int exit_code) { return std::to_string(exit_code); };
   text += "\nExit status: " + code(kExitNormal) + " normal end, " + code(kExitDriverRegistration) +

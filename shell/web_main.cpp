@@ -1,6 +1,6 @@
 // Entry point of the web build: takes the start options from the page's address (the page
-// hands them over as arguments), runs the program on the page, then shows that it has ended.
-// The page follows the program: its text mirror, and its address after every drawing.
+// hands them over as arguments, read whole), runs the program on the page, then shows that it has
+// ended. The page follows the program: its text mirror, and its address after every drawing.
 #include <string>
 #include <vector>
 
@@ -50,8 +50,8 @@ class PageBackend : public WebBackend {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int main() {
+  const std::vector<std::string> args = WebPageArguments();
   const CommandLine line = ParseCommandLine(args);
   PageBackend page;
   SetBackend(&page);

@@ -71,6 +71,12 @@ TEST(CommandLineTest, SettingsAsIfTypedIntoThePanel) {
          EXPECT_EQ(Settings.Year, 2025);
          EXPECT_EQ(CellText(23, 27, 37), "05/03/02025");
        }},
+      // The defaults by their names, also after another value.
+      {{"--date", "1/1/2000", "--time", "8:15", "--date", "today", "--time=Now", "--latitude=95"},
+       [] {
+         EXPECT_EQ(CellText(23, 11, 50), "95        date  21/06/2025    time 12:30");
+         EXPECT_EQ(Settings.Latitude, 95) << "what the panel field takes";
+       }},
       {{"--time", "24:-1"},
        [] {
          EXPECT_EQ(Settings.Hour, 0);
@@ -128,6 +134,9 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   EXPECT_EQ(render.renderScale, 3);
   EXPECT_EQ(ParseCommandLine({"--render", "-"}).renderPath, "-") << "standard output";
   EXPECT_EQ(ParseCommandLine({"--render", "--bogus.png"}).renderPath, "--bogus.png");
+  for (const char* png : {"sky", "sky.PNG", "sky.jpg.png", "pictures.gif/sky.png", ".jpg"}) {
+    EXPECT_EQ(ParseCommandLine({"--render", png}).renderPath, png) << "a PNG or no format";
+  }
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.1.0");
 }
 
@@ -147,23 +156,52 @@ TEST(CommandLineTest, HelpLinesFitAndTheOptionTextsLineUp) {
   EXPECT_EQ(text_columns.size(), 1u);
 }
 
+// The text with each line break before an indented line made one blank.
+std::string Unwrapped(const std::string& text) {
+  std::string joined;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' || i + 1 == text.size() || text[i + 1] != ' ') {
+      joined.push_back(text[i]);
+      continue;
+    }
+    joined.push_back(' ');
+    while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+  }
+  return joined;
+}
+
+// --help states each option's values as its error does.
+TEST(CommandLineTest, HelpSaysTheValuesAsTheErrorsDo) {
+  const std::string help = Unwrapped(HelpText());
+  for (const char* option : {"--latitude", "--date", "--time", "--focus", "--direction", "--height",
+                             "--step-ms", "--render", "--scale", "--window-scale"}) {
+    const std::string error = ParseCommandLine({option, "x.gif"}).error;
+    const size_t open = error.find(" (");
+    ASSERT_NE(open, std::string::npos) << error;
+    const std::string values = error.substr(open + 2, error.rfind(')') - open - 2);
+    EXPECT_NE(help.find("; " + values), std::string::npos) << option << ": " << values;
+  }
+}
+
 TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
   struct Case {
     std::vector<std::string> args;
     std::string expected;  // part of the error line
   } cases[] = {
-      {{"--latitude", "1000"}, "'1000' for --latitude; use --latitude DEG (whole degrees, -99"},
+      {{"--latitude", "1000"}, "'1000' for --latitude; use --latitude DEG (-99 to 999)"},
       {{"--latitude", "4.5"}, "'4.5' for --latitude"},
       {{"--latitude", "+5"}, "'+5' for --latitude"},
       {{"--latitude", "-"}, "'-' for --latitude"},
       {{"--latitude="}, "'' for --latitude"},
       {{"--latitude"}, "'--latitude' needs a value; use --latitude DEG"},
-      {{"--date", "1/2"}, "use --date D/M/Y (day and month -9 to 99, year -9999 to 99999)"},
+      {{"--date", "1/2"}, "use --date D/M/Y|today (day and month -9 to 99, year -9999 to 99999)"},
+      {{"--date", "yesterday"}, "'yesterday' for --date"},
+      {{"--time", "later"}, "'later' for --time"},
       {{"--date", "1/2/3/4"}, "'1/2/3/4' for --date"},
       {{"--date", "1/2/100000"}, "'1/2/100000' for --date"},
       {{"--time", "12"}, "use --time H:M"},
       {{"--time", "123:00"}, "'123:00' for --time"},
-      {{"--focus", "123456"}, "use --focus MM (whole mm, -9999 to 99999)"},
+      {{"--focus", "123456"}, "use --focus MM (-9999 to 99999)"},
       {{"--height", " 45"}, "' 45' for --height"},
       {{"--display", "cga"}, "use --display ega|vga|detect"},
       {{"--step-ms", "-1"}, "use --step-ms N (0 to 3600000)"},
@@ -172,6 +210,13 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
       {{"--render", "a.png", "--scale", "9"}, "use --scale N (1 to 8)"},
       {{"--scale", "2"}, "'--scale' needs --render FILE.png"},
       {{"--render"}, "'--render' needs a value"},
+      // A PNG under the name of another format would mislead whatever opens it.
+      {{"--render", "sky.jpg"}, "'sky.jpg' for --render; use --render FILE.png (PNG only"},
+      {{"--render=out/sky.TIFF"}, "'out/sky.TIFF' for --render"},
+      {{"--render", "sky.webp", "--scale", "2"}, "'sky.webp' for --render"},
+      // A NUL anywhere, as a link may hold one, is no part of any option.
+      {{std::string("--latitude=5\0", 13)}, "'5\\x00' for --latitude"},
+      {{std::string("--lat\0itude=5", 14)}, "unknown option '--lat\\x00itude'"},
       {{"--fisheye=yes"}, "'--fisheye' takes no value; use --fisheye"},
       {{"--bogus"}, "unknown option '--bogus'; options are --latitude DEG, --date D/M/Y"},
       {{"sky.png"}, "unexpected argument 'sky.png'"},

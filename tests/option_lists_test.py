@@ -40,7 +40,8 @@ def man_forms(text):
     for tag, line in zip(lines, lines[1:]):
         if tag != ".TP":
             continue
-        words = line.split(" ", 1)[1].replace("\\-", "-").replace('"', "")
+        words = re.sub(r"\\f[BIRP]", "", line.split(" ", 1)[1])
+        words = words.replace("\\-", "-").replace('"', "")
         for part in words.split(","):
             name, *value = part.split()
             if name.startswith("--"):

@@ -1,7 +1,8 @@
 // A file written to its target: a regular file under a temporary name that becomes the target
 // only when committed (keeping an existing file's mode), a link's file through the link, other
-// targets directly; a signal that ends the program while it is open leaves neither the
-// temporary file nor a half-written target, and one left by SIGKILL goes at the next write.
+// targets directly, a new file under a name that replaces none; a signal that ends the program
+// while it is open leaves neither the temporary file nor a half-written target, one left by
+// SIGKILL goes at a later write, and a commit that fails at any step keeps the old file.
 #include "screen/temporary_file.h"
 
 #include <fcntl.h>
@@ -17,6 +18,8 @@
 #include <future>
 #include <sstream>
 
+#include "shell/exit_codes.h"
+#include "shell/render.h"
 #include "temp_folder.h"
 
 namespace {
@@ -24,6 +27,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
+constexpr int kLongAgoS = 60;  // far older than a writer's own temporary file
+
+const FileCalls kSystemCalls = WriterCalls;
+
+// The writer's calls as the test sets them, given back after it.
+struct PlantedCalls {
+  PlantedCalls() = default;
+  PlantedCalls(const PlantedCalls&) = delete;
+  PlantedCalls& operator=(const PlantedCalls&) = delete;
+  ~PlantedCalls() { WriterCalls = kSystemCalls; }
+};
+
+// Files that another writer makes under the names tried, before this one's rename.
+int NamesTakenMeanwhile = 0;
+// Whether the temporary file was locked while it was renamed.
+bool LockedAtRename = false;
 
 class TemporaryFileTest : public TempFolderTest {
  protected:
@@ -195,23 +214,147 @@ TEST_F(TemporaryFileTest, ASignalTheProgramHandlesKeepsItsHandler) {
   EXPECT_TRUE(fs::exists(Target()));
 }
 
-// What SIGKILL leaves is recognisable and goes at the next write to the same target; a
-// temporary file that a writer still holds stays.
-TEST_F(TemporaryFileTest, AStaleTemporaryFileGoesAtTheNextWrite) {
+// An ending signal that comes while the temporary file is being made waits until its name is
+// known, and then removes it.
+TEST_F(TemporaryFileTest, ASignalDuringTheCreateRemovesTheNewFile) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGTERM, SIG_DFL);
+        const PlantedCalls planted;
+        WriterCalls.create = [](char* pattern) {
+          const int fd = kSystemCalls.create(pattern);
+          std::raise(SIGTERM);
+          return fd;
+        };
+        std::string error;
+        const TemporaryFile file(Target(), error);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(Entries(folder_), 0);
+}
+
+// What SIGKILL leaves is recognisable and goes at a later write to the same target, once it is
+// old enough not to be a writer's that has yet to lock it; one that a writer holds stays.
+TEST_F(TemporaryFileTest, AStaleTemporaryFileGoesAtALaterWrite) {
   EXPECT_EXIT(WriteHalfAndRaise(Target(), SIGKILL), ::testing::KilledBySignal(SIGKILL), "");
   ASSERT_EQ(Entries(folder_), 1);
   const std::string left = fs::directory_iterator(folder_)->path().filename().string();
   EXPECT_EQ(left.rfind(".sky.png.zv-", 0), 0u) << left;
+  EXPECT_EQ(WriteText(Target(), "first"), "");
+  EXPECT_EQ(Entries(folder_), 2) << "a young one stays beside the target";
 
+  const timespec long_ago[2] = {{time(nullptr) - kLongAgoS, 0}, {time(nullptr) - kLongAgoS, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / left).c_str(), long_ago, 0), 0);
   // Held as a writer holds its file, the stale one would stay.
   const int writer = open((folder_ / left).c_str(), O_RDONLY);
   ASSERT_EQ(flock(writer, LOCK_EX), 0);
-  EXPECT_EQ(WriteText(Target(), "first"), "");
+  EXPECT_EQ(WriteText(Target(), "second"), "");
   EXPECT_EQ(Entries(folder_), 2) << "the held one stays beside the target";
   close(writer);
-  EXPECT_EQ(WriteText(Target(), "second"), "");
+  EXPECT_EQ(WriteText(Target(), "third"), "");
   EXPECT_EQ(Entries(folder_), 1) << "the stale one gone";
-  EXPECT_EQ(ReadAll(Target()), "second");
+  EXPECT_EQ(ReadAll(Target()), "third");
+}
+
+// The temporary file stays locked until it has its name: another writer's clean-up never
+// takes it for a stale one, however old it looks.
+TEST_F(TemporaryFileTest, TheLockIsHeldUntilTheRename) {
+  const PlantedCalls planted;
+  LockedAtRename = false;
+  WriterCalls.rename = [](const char* from, const char* to, unsigned flags) {
+    const int other = open(from, O_RDONLY);
+    LockedAtRename = flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(other);
+    return kSystemCalls.rename(from, to, flags);
+  };
+  ASSERT_EQ(WriteText(Target(), "whole"), "");
+  EXPECT_TRUE(LockedAtRename);
+}
+
+// A commit that fails at any of its steps leaves the old picture as it was and no temporary
+// file, and --render says why with the system's words and exit code 73.
+TEST_F(TemporaryFileTest, ACommitThatFailsAtAnyStepKeepsTheOldFile) {
+  struct Step {
+    const char* name;
+    int reason;
+    void (*plant)();
+  } steps[] = {
+      {"flush", ENOSPC,
+       [] {
+         WriterCalls.flush = [](std::FILE*) {
+           errno = ENOSPC;
+           return EOF;
+         };
+       }},
+      {"fsync", EIO,
+       [] {
+         WriterCalls.sync = [](int) {
+           errno = EIO;
+           return -1;
+         };
+       }},
+      {"close", EDQUOT,
+       [] {
+         WriterCalls.close = [](std::FILE* file) {
+           std::fclose(file);
+           errno = EDQUOT;
+           return EOF;
+         };
+       }},
+      {"rename", EXDEV,
+       [] {
+         WriterCalls.rename = [](const char*, const char*, unsigned) {
+           errno = EXDEV;
+           return -1;
+         };
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    std::ofstream(Target()) << "old picture";
+    const PlantedCalls planted;
+    step.plant();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RenderPicture({}, Target(), 1), kExitCannotWrite);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string(": ") + std::strerror(step.reason)), std::string::npos) << said;
+    EXPECT_EQ(ReadAll(Target()), "old picture");
+    EXPECT_EQ(Entries(folder_), 1) << "no temporary file";
+  }
+}
+
+// A new file takes the first name that no other file has at the moment of its rename, also
+// where another writer took the names tried meanwhile, and replaces none.
+TEST_F(TemporaryFileTest, ANewNameNeverReplacesAFileMadeMeanwhile) {
+  const PlantedCalls planted;
+  WriterCalls.rename = [](const char* from, const char* to, unsigned flags) {
+    if (NamesTakenMeanwhile > 0 && !fs::exists(to)) {
+      std::ofstream(to) << "another window's";
+      --NamesTakenMeanwhile;
+    }
+    return kSystemCalls.rename(from, to, flags);
+  };
+  for (const auto& [taken, expected] :
+       {std::pair{0, "sky.png"}, {1, "sky-2.png"}, {2, "sky-3.png"}}) {
+    SCOPED_TRACE(expected);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    NamesTakenMeanwhile = taken;
+    std::string error;
+    std::string name;
+    TemporaryFile file(Target(), error, TemporaryFile::kNewName);
+    ASSERT_NE(file.File(), nullptr) << error;
+    std::fputs("this window's", file.File());
+    ASSERT_TRUE(file.Commit(error, &name)) << error;
+    EXPECT_EQ(name, expected);
+    EXPECT_EQ(ReadAll(folder_ / name), "this window's");
+    EXPECT_EQ(Entries(folder_), taken + 1);
+    for (const fs::directory_entry& other : fs::directory_iterator(folder_)) {
+      if (other.path().filename() != name) {
+        EXPECT_EQ(ReadAll(other), "another window's");
+      }
+    }
+  }
 }
 
 // The temporary name fits wherever the target's name fits, also with characters of several

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "screen/picture_name.h"
 #include "temp_folder.h"
 
 namespace {
@@ -39,9 +41,7 @@ class PictureFolderTest : public TempFolderTest {
 };
 
 TEST_F(PictureFolderTest, FirstFolderThatExists) {
-  EXPECT_EQ(PictureFolder(), ".") << "nothing exists: the current folder";
-  const fs::path pictures = Folder("Pictures");
-  EXPECT_EQ(PictureFolder(), pictures.string());
+  EXPECT_EQ(PictureFolder(), (home_ / "Pictures").string()) << "nothing exists: ~/Pictures";
   const fs::path bilder = Folder("Bilder");
   UserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"");
   EXPECT_EQ(PictureFolder(), bilder.string()) << "the desktop's own name";
@@ -53,6 +53,10 @@ TEST_F(PictureFolderTest, FirstFolderThatExists) {
   EXPECT_EQ(PictureFolder(), (home_ / "shots").string()) << "a missing folder is passed over";
   setenv("XDG_PICTURES_DIR", "env", 1);
   EXPECT_EQ(PictureFolder(), (home_ / "shots").string()) << "a relative path is passed over";
+  fs::remove(home_ / ".config" / "user-dirs.dirs");
+  unsetenv("XDG_PICTURES_DIR");
+  setenv("HOME", "home", 1);
+  EXPECT_EQ(PictureFolder(), "") << "no home folder, and never the current folder";
 }
 
 // Only a regular file is read: a FIFO there (which would wait for a writer) or a folder is
@@ -95,14 +99,33 @@ TEST_F(PictureFolderTest, TheTitleNamesTheFolderWithATildeForHome) {
   EXPECT_EQ(FolderForTitle(home + "/a"), home + "/a");
 }
 
-TEST_F(PictureFolderTest, NameFromTheLocalTimeKeepsEarlierPictures) {
+TEST_F(PictureFolderTest, TheNameIsTheLocalTime) {
   setenv("TZ", "UTC", 1);
   tzset();
   const std::time_t when = 1736978400;  // 15 January 2025, 22:00:00 UTC
-  const std::string folder = home_.string();
-  EXPECT_EQ(PictureFileName(folder, when), "zodivoro-20250115-220000.png");
-  std::ofstream(home_ / "zodivoro-20250115-220000.png") << "earlier";
-  EXPECT_EQ(PictureFileName(folder, when), "zodivoro-20250115-220000-2.png");
+  EXPECT_EQ(PictureStamp(when), "zodivoro-20250115-220000");
+}
+
+// The picture key saves into ~/Pictures, made when missing, and never into the current folder;
+// a second picture keeps the first, and a folder that cannot be made says why.
+TEST_F(PictureFolderTest, SavesIntoThePicturesFolderMadeWhenMissing) {
+  const fs::path current = Folder("clone");
+  const fs::path was_current = fs::current_path();
+  fs::current_path(current);
+  const std::string first = SaveWindowPicture(1);
+  const std::string second = SaveWindowPicture(1);
+  fs::current_path(was_current);
+  EXPECT_EQ(first.rfind("saved zodivoro-", 0), 0u) << first;
+  EXPECT_NE(first.find(".png in ~/Pictures"), std::string::npos) << first;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Entries(home_ / "Pictures"), 2);
+  EXPECT_EQ(Entries(current), 0);
+
+  fs::remove_all(home_ / "Pictures");
+  std::ofstream(home_ / "Pictures") << "a file where the folder would be";
+  EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(EEXIST)));
+  setenv("HOME", "home", 1);
+  EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(ENOENT)));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ cycle. With --page, a Markdown page's layer table lists exactly the built librar
 bottom, each with the files it holds and the libraries it names, every library, path and code
 name the page quotes exists, its state table names every global object the headers declare
 that the program can change, and its first paragraph names every interface (a class that
-declares a virtual function) and every function pointer type the headers declare.
+declares a virtual function), every function pointer type and every struct of function
+pointers the headers declare.
 
 Usage: check_layers.py [--page FILE.md] SOURCE_ROOT LAYERS_FILE... Each LAYERS_FILE (one per
 build: the native one, the web one) has a line per library, "name|source source ...|library
@@ -29,6 +30,7 @@ TABLE_HEADER = re.compile(r'^\|\s*library\s*\|\s*job\s*\|\s*files\s*\|\s*reaches
 STATE_HEADER = re.compile(r'^\|\s*globals\s*\|')
 CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)[^;{()]*\{")
 FUNCTION_POINTER = re.compile(r"\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)")
+POINTER_MEMBER = re.compile(r"\(\s*\*\s*\w+\s*\)\s*\(")
 QUOTED = re.compile(r"`([^`]+)`")
 QUOTED_PATH = re.compile(r"[\w.*-]*/[\w./*-]*")
 # A code name: a type, routine or global, with its members or a call's parentheses.
@@ -278,6 +280,9 @@ def seam_faults(text, builds, root):
         for name, body in class_bodies(code):
             if re.search(r"\bvirtual\b", body) and name not in named:
                 yield f"the page's first paragraph does not name the interface {name} ({header})"
+            if POINTER_MEMBER.search(body) and name not in named:
+                yield (f"the page's first paragraph does not name the function pointers {name} "
+                       f"({header})")
         for name in FUNCTION_POINTER.findall(code):
             if name not in named:
                 yield (f"the page's first paragraph does not name the function pointer {name} "

@@ -153,14 +153,17 @@ class CheckLayersTest(unittest.TestCase):
         seams = ("struct Device {\n  virtual ~Device() = default;\n  virtual void Show() = 0;\n};\n"
                  "struct Screen : Device {\n  void Show() override;\n};\n"
                  "struct Plain {\n  int virtualCount;\n};\n"
-                 "using Translator = int (*)(int press);\nusing Count = int;\n")
+                 "using Translator = int (*)(int press);\nusing Count = int;\n"
+                 "struct Calls {\n  int (*open)(const char* path);\n};\n")
         cases = [
-            ("# Page\n\nOne interface, `Device`, and `Translator`.\n", []),
-            ("# Page\n\nOne interface, `Device`.\n\nAnd `Translator`.\n", [
+            ("# Page\n\nOne interface, `Device`, and `Translator`, `Calls`.\n", []),
+            ("# Page\n\nOne interface, `Device`, and `Calls`.\n\nAnd `Translator`.\n", [
                 "the page's first paragraph does not name the function pointer Translator "
                 "(low/low.h)"]),
             ("# Page\n\nOnly `Translator`.\n", [
-                "the page's first paragraph does not name the interface Device (low/low.h)"]),
+                "the page's first paragraph does not name the interface Device (low/low.h)",
+                "the page's first paragraph does not name the function pointers Calls "
+                "(low/low.h)"]),
         ]
         for page, expected in cases:
             with self.subTest(page=page):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, where they are missing, and configures build/
-# and builds the program there. With --tests it builds everything and also installs what the
-# tests, the checks and the release steps need (the X server and a window manager, the
-# validators and shellcheck, the sanitizer and fuzzing compilers, the web toolchain, the
+# and builds the program there. With --package it builds everything and also installs what the
+# release artefacts need (dpkg-dev, file). With --tests it builds everything and also installs
+# what the tests, the checks and the release steps need (the X server and a window manager,
+# the validators and shellcheck, the sanitizer and fuzzing compilers, the web toolchain, the
 # browser and its driver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +12,11 @@ packages=(
   cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev libbenchmark-dev
   python3
 )
+package_packages=(dpkg-dev file) # the package: dpkg-shlibdeps, file for CPack
 test_packages=(
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
-  dpkg-dev file lintian # the package: dpkg-shlibdeps, file for CPack, lintian checks it
+  "${package_packages[@]}" lintian # lintian checks the package
   clang-format clang-tidy shellcheck
   clang # the sanitizer and fuzzing runs, with the fuzzer libraries of its version below
   openbox # a window manager for the window's fit with a frame
@@ -22,12 +24,14 @@ test_packages=(
 )
 case "${1:-}" in
   "") ;;
+  --package) packages+=("${package_packages[@]}") ;;
   --tests) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [--tests]" >&2; exit 64 ;;
+  *) echo "usage: $0 [--package|--tests]" >&2; exit 64 ;;
 esac
 ./tools/install_missing.sh "${packages[@]}"
 
 build_targets=(--target zodivoro)  # `make run` waits for the program alone
+[ "${1:-}" = --package ] && build_targets=()
 if [ "${1:-}" = --tests ]; then
   build_targets=()
   clang_major=$(clang -dumpversion | cut -d. -f1)

@@ -281,10 +281,15 @@ async function badLinksSaySo(browser, url) {
       ok = false;
     }
   }
-  const render = await pageSays('?render=sky.png');
-  if (!/'--render' is for the command line/.test(render)) {
-    console.log(`?render=sky.png: page says ${JSON.stringify(render)}`);
-    ok = false;
+  // An encoded NUL reaches the parser with the whole value, which names it.
+  for (const [query, says] of [['?latitude=5%00', /^zodivoro: invalid value '5\\x00' for --latitude;/],
+                               ['?lat%00itude=5', /^zodivoro: unknown option '--lat\\x00itude';/],
+                               ['?render=sky.png', /'--render' is for the command line/]]) {
+    const shown = await pageSays(query);
+    if (!says.test(shown)) {
+      console.log(`${query}: page says ${JSON.stringify(shown)}`);
+      ok = false;
+    }
   }
   return ok;
 }
