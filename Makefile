@@ -2,7 +2,7 @@
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
 # `make web` builds the page in build-web/, `make serve-web` serves its files (build-web/site/)
-# on localhost, at port 8000 or PORT.
+# on localhost, at port 8000 or PORT, compressed and with the headers a host should send.
 # `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
 .PHONY: run test build build-for-package build-for-tests install pictures package web serve-web \
   test-sanitize fuzz-smoke

@@ -1,19 +1,20 @@
 // Figures of the web page in headless chromium: the time to the first frame, on localhost and
-// over a throttled "Fast 3G" link from a compressing server (with the time to the first paint,
-// the loading bar), the time of one drawing (the D key until the program waits again, and the
-// part of it spent putting the picture on the canvas), also with the CPU slowed four times, the
-// page's CPU while it waits for a key, while it runs automatic steps and in a hidden tab during
-// them; then the drawing alone in WebAssembly beside the same drawing of the native build, and
-// the goals beside the figures.
+// over a throttled "Fast 3G" link from the local server of `make serve-web` with the CPU slowed
+// four times (with the time to the first paint, the loading bar, and the files sent); at
+// 800 x 600 and 1920 x 1080 the time of one drawing (the D key until the program waits again,
+// and the part of it spent putting the picture on the canvas), also with the CPU slowed four
+// times, and the page's CPU while it runs automatic steps; the CPU while it waits for a key and
+// in a hidden tab during automatic steps; then the drawing alone in WebAssembly in chromium
+// beside the same drawing of the native build, and the goals beside the figures.
 // Usage: node bench/web_bench.mjs <build-web>   (after make test, which builds both)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import zlib from 'node:zlib';
 
-import {launch, PredefinedNetworkConditions, press, servePage, waitForKeyWait} from '../tests/web/page.mjs';
+import {serve} from '../tools/static_server.mjs';
+import {launch, PredefinedNetworkConditions, press, servePage, waitForKeyWait, waitForShown} from '../tests/web/page.mjs';
 
 const kNativeBench = path.join(
     path.dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'draw_sky_bench');
@@ -23,6 +24,8 @@ const kSlowDrawings = 10;
 const kSlowdown = 4;  // CPU throttling, as on a modest phone
 const kIdleMs = 10000;
 const kStepsMs = 5000;
+const kSizes = [{width: 800, height: 600}, {width: 1920, height: 1080}];
+const kFirstFrameGoalMs = 2500;
 
 // The goals, each checked against its figure at the end.
 const goals = [];
@@ -49,30 +52,6 @@ function instrument() {
   }).observe(document, {subtree: true, attributeFilter: ['data-waiting']});
 }
 
-// The site served gzip-compressed, as a host would: resolves to {url, close, bytes} where
-// bytes counts what was sent.
-async function serveCompressed(folder) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-  const sent = {bytes: 0};
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
-    const file = path.join(folder, path.basename(name));
-    if (!fs.existsSync(file)) return response.writeHead(404).end();
-    const body = zlib.gzipSync(fs.readFileSync(file), {level: 9});
-    sent.bytes += body.length;
-    response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-      'Content-Encoding': 'gzip',
-    });
-    response.end(body);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`, sent,
-    close: () => new Promise((resolve) => server.close(resolve)),
-  };
-}
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function firstFrameMs(browser, url) {
@@ -85,11 +64,13 @@ async function firstFrameMs(browser, url) {
   return ms;
 }
 
-// Over a throttled link: the first paint (the loading bar), the page's arrival and the first
-// frame, in ms after the navigation began.
+// Over a throttled link with the CPU slowed: the first paint (the loading bar), the page's
+// arrival and the first frame, in ms after the navigation began.
 async function throttledFirstFrame(browser, url) {
   const page = await browser.newPage();
   await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await waitForKeyWait(page, 120000);
@@ -134,19 +115,17 @@ async function hiddenStepsCpu(browser, url) {
   return {shown, hidden};
 }
 
-// CPU time of chromium's renderer processes, and of all its processes, over ms.
+// CPU time of chromium's renderer processes, and of all its processes, over ms: the growth of
+// each process that lived throughout (one that ended meanwhile would take its whole life away).
 async function cpuMsOver(browser, ms) {
   const cdp = await browser.target().createCDPSession();
-  const seconds = async () => {
-    const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
-    const sum = (list) => list.reduce((total, p) => total + p.cpuTime, 0);
-    return {renderer: sum(processInfo.filter((p) => p.type === 'renderer')), all: sum(processInfo)};
-  };
-  const before = await seconds();
+  const processes = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo;
+  const before = new Map((await processes()).map((p) => [p.id, p.cpuTime]));
   await new Promise((resolve) => setTimeout(resolve, ms));
-  const after = await seconds();
+  const after = (await processes()).filter((p) => before.has(p.id));
   await cdp.detach();
-  return {renderer: 1000 * (after.renderer - before.renderer), all: 1000 * (after.all - before.all)};
+  const grown = (list) => 1000 * list.reduce((total, p) => total + p.cpuTime - before.get(p.id), 0);
+  return {renderer: grown(after.filter((p) => p.type === 'renderer')), all: grown(after)};
 }
 
 async function rendererCpuMs(browser) {
@@ -155,8 +134,9 @@ async function rendererCpuMs(browser) {
 
 // Automatic steps on the two-page display with every step 0: the same picture drawn and shown
 // again and again; the pictures shown per second and the CPU they cost.
-async function automaticSteps(browser, url) {
+async function automaticSteps(browser, url, viewport) {
   const page = await browser.newPage();
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await waitForKeyWait(page);
@@ -216,112 +196,153 @@ function profileParts(profile) {
   return parts;
 }
 
+// One drawing at the page's size, D to the key wait, kDrawings times and then kSlowDrawings
+// times with the CPU slowed, each D once the picture before is shown (as a visitor would press
+// it); with the time of each putImageData.
+async function drawings(browser, url, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(instrument);
+  await page.goto(url);
+  await waitForKeyWait(page);
+  for (const key of ['2', 'Space']) await press(page, key);
+  await waitForKeyWait(page);
+  const timed = async (count) => {
+    await page.evaluate(
+        () => Object.assign(window.benchMarks, {keyDown: [], waiting: [], putMs: []}));
+    for (let i = 0; i < count; ++i) {
+      await press(page, 'D');
+      await waitForKeyWait(page);
+      await waitForShown(page);
+    }
+    const {keyDown, waiting, putMs} = await page.evaluate(() => window.benchMarks);
+    return {drawMs: keyDown.map((t, i) => waiting[i] - t), putMs};
+  };
+  const fast = await timed(kDrawings);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
+  const slow = await timed(kSlowDrawings);
+  await page.close();
+  return {fast, slow};
+}
+
+// The page's own tasks and its renderers' CPU over kIdleMs while it waits for a key.
+async function idleCpu(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await waitForKeyWait(page);
+  for (const key of ['2', 'Space']) await press(page, key);
+  await waitForKeyWait(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
+                                      .metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  const rendererMs = await rendererCpuMs(browser);
+  const taskMs = 1000 * ((await taskSeconds()) - before);
+  await page.close();
+  return {taskMs, rendererMs};
+}
+
+function printDrawings(label, {fast, slow}) {
+  console.log(`one drawing at ${label}, D to the next key wait: median ${
+      median(fast.drawMs).toFixed(2)} ms, min ${Math.min(...fast.drawMs).toFixed(2)} ms over ${
+      kDrawings}; of which putImageData: median ${median(fast.putMs).toFixed(2)} ms`);
+  console.log(`  with the CPU slowed ${kSlowdown} times: median ${
+      median(slow.drawMs).toFixed(2)} ms, min ${Math.min(...slow.drawMs).toFixed(2)} ms over ${
+      kSlowDrawings}`);
+  goal(`page at ${label}: one drawing, D to the key wait, CPU slowed ${kSlowdown} times`,
+       median(slow.drawMs), 'ms', 20);
+}
+
+function printSteps(label, steps) {
+  const stepPercent = (100 * steps.cpu.renderer) / kStepsMs;
+  console.log(`automatic steps at ${label} (640 x 350, two pages): ${
+      steps.perSecond.toFixed(1)} pictures/s; renderer ${stepPercent.toFixed(1)} % of a core (${
+      (steps.cpu.renderer / steps.pictures).toFixed(2)} ms a picture), all of chromium ${
+      ((100 * steps.cpu.all) / kStepsMs).toFixed(1)} % (${
+      (steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`);
+  goal(`page at ${label}: automatic steps, renderer CPU`, stepPercent, '% of a core', 15);
+  console.log(`  main thread tasks ${
+      (steps.mainMs / steps.pictures).toFixed(2)} ms a picture; sampled apart:`);
+  for (const [part, ms] of Object.entries(steps.parts).sort((a, b) => b[1] - a[1])) {
+    console.log(`    ${part}: ${(ms / steps.profiled).toFixed(3)} ms a picture`);
+  }
+}
+
+// The drawing alone in WebAssembly, in a page of chromium: its printed line.
+let wasmLine = '';
+async function drawingInChromium(browser, webFolder) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zodivoro-draw-sky-'));
+  fs.copyFileSync(path.join(webFolder, 'draw_sky_wasm_bench.js'), path.join(folder, 'bench.js'));
+  fs.writeFileSync(
+      path.join(folder, 'index.html'), '<!doctype html><script src="bench.js"></script>');
+  const server = await serve(folder);
+  const page = await browser.newPage();
+  try {
+    const printed = new Promise((resolve) => page.on('console', (message) => {
+      if (/^DrawSky in WebAssembly/.test(message.text())) resolve(message.text());
+    }));
+    await page.goto(server.url);
+    wasmLine = await printed;
+    console.log(`${wasmLine}, in chromium`);
+  } finally {
+    await page.close();
+    await server.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
 async function main() {
   const site = path.join(process.argv[2], 'site');
   const server = await servePage(site);
-  const compressed = await serveCompressed(site);
+  const fresh = await serve(site);  // another origin: nothing of the visits above is kept
   const browser = await launch();
   try {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) firstFrames.push(await firstFrameMs(browser, server.url));
-    const throttled = await throttledFirstFrame(browser, compressed.url);
-    const hiddenSteps = await hiddenStepsCpu(browser, server.url);
-
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(instrument);
-    await page.goto(server.url);
-    await waitForKeyWait(page);
-    for (const key of ['2', 'Space']) await press(page, key);
-    await waitForKeyWait(page);
-    const cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
-    const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
-                                        .metrics.find((m) => m.name === 'TaskDuration')
-                                        .value;
-    const before = await taskSeconds();
-    const idleRendererMs = await rendererCpuMs(browser);
-    const idleTaskSeconds = (await taskSeconds()) - before;
-
-    await page.evaluate(() => {
-      window.benchMarks.keyDown = [];
-      window.benchMarks.waiting = [];
-      window.benchMarks.putMs = [];
-    });
-    for (let i = 0; i < kDrawings; ++i) {
-      await press(page, 'D');
-      await waitForKeyWait(page);
-    }
-    const {keyDown, waiting, putMs} = await page.evaluate(() => window.benchMarks);
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
-    await page.evaluate(() => {
-      window.benchMarks.keyDown = [];
-      window.benchMarks.waiting = [];
-    });
-    for (let i = 0; i < kSlowDrawings; ++i) {
-      await press(page, 'D');
-      await waitForKeyWait(page);
-    }
-    const slow = await page.evaluate(() => window.benchMarks);
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
-    await page.close();
-    const steps = await automaticSteps(browser, server.url);
-    await browser.newPage();  // an empty page, for what the renderers cost without the program
-    await new Promise((resolve) => setTimeout(resolve, kIdleMs));
-    const blankRendererMs = await rendererCpuMs(browser);
-    const drawMs = keyDown.map((t, i) => waiting[i] - t);
     console.log(
         `first frame after navigation: median ${median(firstFrames).toFixed(1)} ms ` +
         `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
+    const throttled = await throttledFirstFrame(browser, fresh.url);
+    const twice = [...fresh.sent].filter(([, count]) => count > 1).map(([file]) => file);
+    const sentOnce = twice.length ? `${twice.join(' ')} more than once` : 'each once';
     console.log(
-        `Fast 3G, gzip (${(compressed.sent.bytes / 1024).toFixed(0)} KB sent): loading bar painted ` +
+        `Fast 3G, CPU slowed ${kSlowdown} times, make serve-web's server: loading bar painted ` +
         `at ${throttled.paint?.toFixed(0)} ms (${(throttled.paint - throttled.page).toFixed(0)} ms ` +
-        `after the page arrived), first frame at ${throttled.frame.toFixed(0)} ms`);
+        `after the page arrived), first frame at ${throttled.frame.toFixed(0)} ms; ${
+            fresh.sent.size} files sent, ${sentOnce}`);
+    goal(`page: first frame over Fast 3G, CPU slowed ${kSlowdown} times`, throttled.frame, 'ms',
+         kFirstFrameGoalMs);
+    const hiddenSteps = await hiddenStepsCpu(browser, server.url);
     for (const [state, {cpu, from, to}] of Object.entries(hiddenSteps)) {
       console.log(`automatic steps, tab ${state}: ${cpu.toFixed(2)} % CPU over ${kIdleMs} ms, ` +
                   `date ${from} to ${to}`);
     }
-    console.log(
-        `one drawing, D to the next key wait (640 x 480): median ${
-            median(drawMs).toFixed(2)} ms, ` +
-        `min ${Math.min(...drawMs).toFixed(2)} ms over ${kDrawings}`);
-    console.log(`  of which putImageData: median ${median(putMs).toFixed(2)} ms`);
-    const slowMs = slow.keyDown.map((t, i) => slow.waiting[i] - t);
-    console.log(
-        `one drawing with the CPU slowed ${kSlowdown} times: median ${
-            median(slowMs).toFixed(2)} ms, min ${Math.min(...slowMs).toFixed(2)} ms over ${
-            kSlowDrawings}`);
-    goal(`page: one drawing, D to the key wait, CPU slowed ${kSlowdown} times`, median(slowMs),
-         'ms', 20);
-    const stepPercent = (100 * steps.cpu.renderer) / kStepsMs;
-    console.log(
-        `automatic steps (640 x 350, two pages): ${steps.perSecond.toFixed(1)} pictures/s; ` +
-        `renderer ${stepPercent.toFixed(1)} % of a core (${
-            (steps.cpu.renderer / steps.pictures).toFixed(2)} ms a picture), all of chromium ${
-            ((100 * steps.cpu.all) / kStepsMs).toFixed(1)} % (${
-            (steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`);
-    goal('page: automatic steps, renderer CPU', stepPercent, '% of a core', 15);
-    console.log(`  main thread tasks ${
-        (steps.mainMs / steps.pictures).toFixed(2)} ms a picture; sampled apart:`);
-    for (const [part, ms] of Object.entries(steps.parts).sort((a, b) => b[1] - a[1])) {
-      console.log(`    ${part}: ${(ms / steps.profiled).toFixed(3)} ms a picture`);
+    for (const viewport of kSizes) {
+      const label = `${viewport.width} x ${viewport.height}`;
+      printDrawings(label, await drawings(browser, server.url, viewport));
+      printSteps(label, await automaticSteps(browser, server.url, viewport));
     }
+    const idle = await idleCpu(browser, server.url);
+    await browser.newPage();  // an empty page, for what the renderers cost without the program
+    await new Promise((resolve) => setTimeout(resolve, kIdleMs));
+    const blankRendererMs = await rendererCpuMs(browser);
     console.log(
-        `idle while waiting for a key: ${(1000 * idleTaskSeconds).toFixed(1)} ms of tasks ` +
-        `in ${kIdleMs} ms (${((100 * idleTaskSeconds * 1000) / kIdleMs).toFixed(2)} % CPU); ` +
-        `renderer processes ${idleRendererMs.toFixed(0)} ms of CPU, ` +
-        `${blankRendererMs.toFixed(0)} ms with an empty page`);
+        `idle while waiting for a key: ${idle.taskMs.toFixed(1)} ms of tasks in ${kIdleMs} ms (${
+            ((100 * idle.taskMs) / kIdleMs).toFixed(2)} % CPU); renderer processes ${
+            idle.rendererMs.toFixed(0)} ms of CPU, ${blankRendererMs.toFixed(0)} ms with an ` +
+        `empty page`);
+    await drawingInChromium(browser, process.argv[2]);
   } finally {
     await browser.close();
     await server.close();
-    await compressed.close();
+    await fresh.close();
   }
 }
 
-// The same drawing in WebAssembly (under node) and native, both in double.
-function drawingAlone(webFolder) {
-  const wasm =
-      execFileSync('node', [path.join(webFolder, 'draw_sky_wasm_bench.js')]).toString().trim();
-  console.log(wasm);
+// The same drawing native, beside the one in chromium, both in double.
+function drawingNative() {
   if (!fs.existsSync(kNativeBench)) return;
   // Five runs of the native benchmark; the fastest of each side is compared, as the least
   // disturbed by other work on the machine.
@@ -333,7 +354,7 @@ function drawingAlone(webFolder) {
   const nativeMs = runs.map((run) => run.real_time / 1e6);
   console.log(`DrawSky native (${runs[0].run_name}): median ${median(nativeMs).toFixed(3)} ms, ` +
               `min ${Math.min(...nativeMs).toFixed(3)} ms over ${runs.length} runs`);
-  const wasmMinMs = Number(wasm.match(/min ([0-9.]+) ms/)[1]);
+  const wasmMinMs = Number(wasmLine.match(/min ([0-9.]+) ms/)[1]);
   goal('page: DrawSky, times native DrawSky (fastest of each)', wasmMinMs / Math.min(...nativeMs),
        'x', 1.5);
 }
@@ -347,5 +368,5 @@ function printGoals() {
 }
 
 await main();
-drawingAlone(process.argv[2]);
+drawingNative();
 printGoals();

@@ -63,10 +63,14 @@ void RenderFrame(FrameImage& image) {
 
 FrameImage ExpandedFrame(const IndexedFrame& frame) {
   FrameImage image{frame.width, frame.height, {}};
-  image.argb.resize(frame.indices.size());
-  for (size_t i = 0; i < image.argb.size(); ++i)
-    image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
+  ExpandPixels(frame, image.argb);
   return image;
+}
+
+void ExpandPixels(const IndexedFrame& frame, std::vector<uint32_t>& pixels) {
+  pixels.resize(frame.indices.size());
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {

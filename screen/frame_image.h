@@ -35,6 +35,8 @@ void RenderFrame(FrameImage& image);
 
 // The frame's pixels in the colours of their indices.
 FrameImage ExpandedFrame(const IndexedFrame& frame);
+// The same into pixels, resized to the frame's, so that a caller keeps its buffer.
+void ExpandPixels(const IndexedFrame& frame, std::vector<uint32_t>& pixels);
 
 // The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
 // source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).

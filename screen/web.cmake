@@ -37,8 +37,8 @@ add_custom_command(
   COMMENT "The page's files to host, in site/")
 add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 
-# The drawing's cost in WebAssembly, for bench/web_bench.mjs; runs under node. (Its source is
-# not named *_bench.cpp, which the native benchmarks' glob would take.)
+# The drawing's cost in WebAssembly, for bench/web_bench.mjs, which runs it in chromium. (Its
+# source is not named *_bench.cpp, which the native benchmarks' glob would take.)
 add_executable(draw_sky_wasm_bench bench/draw_sky_wasm.cpp)
 target_link_libraries(draw_sky_wasm_bench PRIVATE zv_shell zv_headless)
 target_compile_options(draw_sky_wasm_bench PRIVATE ${ZV_WARNINGS})

@@ -24,7 +24,6 @@ constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
 
 // Why a sleep ended, and what the page asks for (the numbers the page's script uses too).
 constexpr int kWokeByTimeout = 0;
-constexpr int kRequestLayout = 1;   // the display size changed: show the frame again
 constexpr int kRequestPicture = 2;  // save the picture
 constexpr int kNoRequest = -1;
 
@@ -39,8 +38,57 @@ EM_JS(void, WebOpenPage, (), {
   const page = Module.zodivoroPage = {
     keys: new Map(), queue: [], requests: [], wake: null, audio: null, bellEnd: 0, ended: false,
     canvas: document.getElementById("screen"), kept: null, graphics: null, context: null,
-    drawn: null, drawCount: 0, shown: true, onShown: null,
-    display: {width: 0, height: 0},  // the picture's size in device pixels, set by the layout
+    frame: document.createElement("canvas"),  // the frame shown last, at its own size
+    waiting: [], putCount: 0, shown: true, onShown: null,  // frames behind the one shown
+    display: {width: 0, height: 0},  // the whole picture's size in device pixels
+    // The canvas's size and where the whole frame lies on it, in device pixels; set by the
+    // layout (a zoomed picture lies partly outside the canvas).
+    viewport: {width: 0, height: 0}, view: {x: 0, y: 0, width: 0, height: 0},
+  };
+  // Puts the frame on the canvas, scaled by the browser without smoothing: every frame pixel is
+  // a whole number of device pixels at whole factors.
+  page.paint = () => {
+    const frame = page.frame, canvas = page.canvas, viewport = page.viewport, view = page.view;
+    if (!frame.width || !viewport.width) return;
+    if (canvas.width != viewport.width || canvas.height != viewport.height) {
+      canvas.width = viewport.width;
+      canvas.height = viewport.height;
+      page.context = null;
+    }
+    if (!page.context) page.context = canvas.getContext("2d", {alpha: false});
+    const context = page.context;
+    context.imageSmoothingEnabled = false;
+    if (view.x > 0 || view.y > 0 || view.x + view.width < viewport.width ||
+        view.y + view.height < viewport.height) {
+      context.fillRect(0, 0, viewport.width, viewport.height);
+    }
+    context.drawImage(frame, view.x, view.y, view.width, view.height);
+  };
+  // The page has shown what was put last: the frame waiting behind it goes on, or the program
+  // waiting to present is woken.
+  const painted = () => {
+    if (page.waiting.length) {
+      page.put(page.waiting.shift());
+    } else {
+      page.shown = true;
+      page.canvas.dataset.shown = "1";
+    }
+    if (page.onShown) page.onShown();
+  };
+  // Puts {rgba, width, height}, the pixels in the module's memory, on the canvas.
+  page.put = (pixels) => {
+    const frame = page.frame;
+    if (frame.width != pixels.width || frame.height != pixels.height) {
+      frame.width = pixels.width;
+      frame.height = pixels.height;
+    }
+    const size = pixels.width * pixels.height * 4;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels.rgba, size);
+    frame.getContext("2d").putImageData(new ImageData(bytes, pixels.width, pixels.height), 0, 0);
+    page.paint();
+    const count = ++page.putCount;
+    page.shown = false;
+    requestAnimationFrame(() => setTimeout(() => count == page.putCount && painted(), 0));
   };
   // The frame presented last at its own size, as canvas pixels.
   Object.defineProperty(page, "source", {get: () => {
@@ -89,21 +137,24 @@ EM_JS(void, WebAddKey, (const char* name, int packed), {
 });
 
 // Presses on the canvas, mouse or finger, join the key queue as {x, y, clicks, coarse}: the
-// place as fractions of the canvas's box, 2 clicks for a second press soon after and near the
-// first. The canvas's presses are the program's: no scrolling, zooming or going back from it.
+// place as fractions of the frame (which the page may show zoomed), 2 clicks for a second press
+// soon after and near the first. A mouse presses at its button's press; a finger at its lift,
+// and only when it stayed in place and no other finger came meanwhile (two fingers zoom and
+// move the picture). The canvas's presses are the program's: no scrolling, zooming or going
+// back from it.
 EM_JS(void, WebListenToPointer, (), {
   const page = Module.zodivoroPage;
   const canvas = page.canvas;
   const doubleMs = 500;
   const nearCssPx = {mouse: 6, other: 24};
   let last = null;
-  canvas.style.touchAction = "none";
-  canvas.addEventListener("pointerdown", (event) => {
-    if (page.ended || !event.isPrimary || event.button != 0) return;
-    event.preventDefault();
+  let finger = null;  // the press of a finger down alone
+  const press = (event) => {
     const box = canvas.getBoundingClientRect();
-    const x = (event.clientX - box.left) / box.width;
-    const y = (event.clientY - box.top) / box.height;
+    const view = page.view;
+    const toCanvas = canvas.width / box.width;
+    const x = ((event.clientX - box.left) * toCanvas - view.x) / view.width;
+    const y = ((event.clientY - box.top) * toCanvas - view.y) / view.height;
     if (!(x >= 0 && x < 1 && y >= 0 && y < 1)) return;
     const coarse = event.pointerType != "mouse";
     const near = coarse ? nearCssPx.other : nearCssPx.mouse;
@@ -113,8 +164,30 @@ EM_JS(void, WebListenToPointer, (), {
     page.queue.push({x: x, y: y, clicks: second ? 2 : 1, coarse: coarse});
     canvas.dataset.waiting = "0";
     if (page.wake) page.wake(1);
+  };
+  canvas.style.touchAction = "none";
+  canvas.addEventListener("pointerdown", (event) => {
+    if (page.ended || event.button != 0) return;
+    event.preventDefault();
+    if (event.pointerType == "mouse") {
+      if (event.isPrimary) press(event);
+      return;
+    }
+    finger = event.isPrimary ? {id: event.pointerId, x: event.clientX, y: event.clientY} : null;
   });
-  canvas.addEventListener("pointerup", () => page.startAudio());
+  canvas.addEventListener("pointermove", (event) => {
+    if (finger && event.pointerId == finger.id &&
+        Math.hypot(event.clientX - finger.x, event.clientY - finger.y) > nearCssPx.other) {
+      finger = null;
+    }
+  });
+  canvas.addEventListener("pointercancel", () => { finger = null; });
+  canvas.addEventListener("pointerup", (event) => {
+    page.startAudio();
+    if (!finger || event.pointerId != finger.id || page.ended) return;
+    finger = null;
+    press(event);
+  });
 });
 
 EM_JS(int, WebTakeKey, (), {
@@ -165,7 +238,6 @@ EM_JS(void, WebSleepWhileHidden, (), {
 });
 
 EM_JS(int, WebDisplayWidth, (), { return Module.zodivoroPage.display.width; });
-EM_JS(int, WebDisplayHeight, (), { return Module.zodivoroPage.display.height; });
 
 // Keeps where the frame lies (what the picture key and the tests read as page.source, made
 // into pixels only when read) and tells the page when the screen's kind changed.
@@ -180,36 +252,25 @@ EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int 
   }
 });
 
-// Puts the picture, in the canvas's byte order, on the canvas straight from the module's
-// memory, and notes when the page has shown it: after the next animation frame has painted.
+// The frame, in the canvas's byte order, at its own size: on the canvas at once where the page
+// has shown the one before, else after those waiting, each shown in turn (its pixels stay
+// where they are until then); the program does not wait for it. The page marks when it has
+// shown everything: after the next animation frame has painted.
 EM_JS(void, WebDraw, (const void* rgba, int width, int height), {
   const page = Module.zodivoroPage;
-  const canvas = page.canvas;
-  if (canvas.width != width || canvas.height != height) {
-    canvas.width = width;
-    canvas.height = height;
+  const pixels = {rgba: rgba, width: width, height: height};
+  page.canvas.dataset.shown = "0";
+  if (page.shown) {
+    page.put(pixels);
+  } else {
+    page.waiting.push(pixels);
   }
-  const drawn = page.drawn;
-  if (!drawn || drawn.rgba != rgba || drawn.image.width != width ||
-      drawn.image.height != height || drawn.image.data.buffer != HEAPU8.buffer) {
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    page.drawn = {rgba: rgba, image: new ImageData(bytes, width, height)};
-  }
-  if (!page.context) page.context = canvas.getContext("2d");
-  page.context.putImageData(page.drawn.image, 0, 0);
-  const count = ++page.drawCount;
-  page.shown = false;
-  requestAnimationFrame(() => setTimeout(() => {
-    if (count != page.drawCount) return;
-    page.shown = true;
-    if (page.onShown) page.onShown();
-  }, 0));
 });
 
-EM_JS(int, WebFrameShown, (), { return Module.zodivoroPage.shown ? 1 : 0; });
+EM_JS(int, WebFramesWaiting, (), { return Module.zodivoroPage.waiting.length; });
 
-// Sleeps until the page has shown what was drawn last (or, where the page is hidden and paints
-// nothing, longest_ms at most).
+// Sleeps until one of the frames waiting to be shown is on the canvas (or, where the page is
+// hidden and paints nothing, longest_ms at most, when it goes on the canvas all the same).
 EM_JS(void, WebAwaitShown, (int longest_ms), {
   return Asyncify.handleSleep((wakeUp) => {
     const page = Module.zodivoroPage;
@@ -219,7 +280,10 @@ EM_JS(void, WebAwaitShown, (int longest_ms), {
       clearTimeout(timer);
       wakeUp();
     };
-    timer = setTimeout(page.onShown, longest_ms);
+    timer = setTimeout(() => {
+      if (page.waiting.length) page.put(page.waiting.shift());
+      page.onShown();
+    }, longest_ms);
   });
 });
 
@@ -293,7 +357,7 @@ EM_JS(void, WebShowEnded, (int exit_code), {
 });
 // clang-format on
 
-// The longest a frame waits for the page to show the one before (a hidden page shows none).
+// The longest a frame waits for the page to show the ones before (a hidden page shows none).
 constexpr int kLongestFrameWaitMs = 100;
 
 // The pointer press next in the page's queue, at the pixel of the frame shown.
@@ -345,33 +409,25 @@ WebBackend::WebBackend() {
   for (const WebKey& key : WebKeys()) WebAddKey(key.name.c_str(), Packed(key.bytes));
 }
 
-// Each frame waits until the page has shown the one before, then goes on the canvas. The
-// palette is turned into the canvas's byte order first, so that everything made from the frame
-// is in that order.
+// Each frame goes to the page at its own size, which the browser scales; the program runs at
+// most kFramesAhead frames ahead of what the page has shown, so that the frames of a drawing
+// (its status, the sky, the status after it) are each seen without holding the drawing up,
+// while automatic steps go at the page's pace. The palette is turned into the canvas's byte order
+// first, so that everything made from the frame is in that order.
 void WebBackend::Present() {
   CaptureFrame(frame_);
   for (uint32_t& colour : frame_.colours) colour = ToCanvasOrder(colour);
   WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
                frame_.height, Video.graphics ? 1 : 0);
-  if (WebFrameShown() == 0) WebAwaitShown(kLongestFrameWaitMs);
-  ShowScaled();
-}
-
-// The kept frame at the page's display size: whole factors where they fit, else the sharp
-// scaler's blend at the meeting of two source pixels (the page lays the canvas out so).
-void WebBackend::ShowScaled() {
-  if (frame_.indices.empty()) return;
-  const bool laid_out = WebDisplayWidth() > 0 && WebDisplayHeight() > 0;
-  const int width = laid_out ? WebDisplayWidth() : frame_.width;
-  const int height = laid_out ? WebDisplayHeight() : frame_.height;
-  scaled_.resize(static_cast<std::size_t>(width) * height);
-  scaler_.Scale(frame_, scaled_.data(), width, height, width);
-  WebDraw(scaled_.data(), width, height);
+  if (WebFramesWaiting() >= kFramesAhead) WebAwaitShown(kLongestFrameWaitMs);
+  slot_ = (slot_ + 1) % rgba_.size();
+  std::vector<uint32_t>& rgba = rgba_[slot_];
+  ExpandPixels(frame_, rgba);
+  WebDraw(rgba.data(), frame_.width, frame_.height);
 }
 
 void WebBackend::ServeRequests() {
   for (int request = WebTakeRequest(); request != kNoRequest; request = WebTakeRequest()) {
-    if (request == kRequestLayout) ShowScaled();
     if (request == kRequestPicture) SavePicture();
   }
 }

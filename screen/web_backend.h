@@ -1,16 +1,16 @@
-// The browser backend: presents the adapter state on the page's canvas at the page's device
-// pixels (sharp scaling), takes the page's keys, sounds the bell through Web Audio and reads the
-// clock from Date. Waiting for a key sleeps (Asyncify) until a key arrives, the timeout passes
-// or the page asks for something (a new size, a saved picture), so the page is idle meanwhile.
+// The browser backend: presents the adapter state on the page's canvas, which the browser
+// scales to the page's device pixels, takes the page's keys, sounds the bell through Web Audio
+// and reads the clock from Date. Waiting for a key sleeps (Asyncify) until a key arrives, the
+// timeout passes or the page asks for something (a saved picture), so the page is idle meanwhile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "screen/backend.h"
 #include "screen/frame_image.h"
-#include "screen/sharp_scale.h"
 
 // The arguments the page hands the program (its address's options), each whole: argv would end
 // one at its first NUL, which a link's %00 puts there.
@@ -42,12 +42,14 @@ class WebBackend : public Backend {
   void ShowEnded(int exit_code);
 
  private:
-  void ShowScaled();
   void ServeRequests();
   void SavePicture();
 
-  IndexedFrame frame_;            // its palette in the canvas's byte order R, G, B, A
-  std::vector<uint32_t> scaled_;  // the frame at the page's display size, in that order
-  SharpScaler scaler_;
+  IndexedFrame frame_;  // its palette in the canvas's byte order R, G, B, A
+  // The frames the program may present beyond the one the page shows, each waiting to be shown.
+  static constexpr int kFramesAhead = 3;
+  // The pixels of the frames waiting and of the one presented last, in that order, in turn.
+  std::array<std::vector<uint32_t>, kFramesAhead + 1> rgba_;
+  std::size_t slot_ = 0;
   std::string text_;  // the text shown last
 };

@@ -6,11 +6,12 @@
 
 (function () {
   const kSource = {width: 640, height: 480};  // the 4:3 picture at scale 1
-  const kRequestLayout = 1;                   // the requests web_backend.cpp serves
-  const kRequestPicture = 2;
+  const kRequestPicture = 2;                  // the request web_backend.cpp serves
   const kLineCss = 36;        // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180;  // the least room the key bar takes beside or below the picture
   const kKeyBarStore = "zodivoro-key-bar";
+  const kMostZoom = 8;            // the closest look, in times the whole picture
+  const kWheelZoomPerPixel = 1 / 200;  // a wheel's notch (100 px) zooms e^0.5 times
 
   // The keys of the bar for the text screens and the typing keys of the graphics screen, as
   // KeyboardEvent names with their labels; the program adds its command keys after these.
@@ -36,7 +37,12 @@
   const canvas = $("screen");
   const coarse = matchMedia("(any-pointer: coarse)").matches;
   let page = null;  // the program's side, once it runs
-  let display = {width: 0, height: 0};
+  let display = {width: 0, height: 0};  // the whole picture, in device pixels
+  let wholeAt = {left: 0, top: 0};      // where it lies in the page, in device pixels
+  let room = {left: 0, top: 0, width: 0, height: 0};  // the picture's room, in device pixels
+  // The zoomed picture: its width and place in the room in device pixels, or null for the
+  // whole picture.
+  let zoom = null;
   let keyBarShown = (localStorage.getItem(kKeyBarStore) ?? (coarse ? "1" : "0")) === "1";
   let cssFullScreen = false;
 
@@ -72,6 +78,7 @@
     // The page's own full screen gives the tool line's room to the picture, but not over keys.
     const line = cssFullScreen && !keyBarShown ? 0 : kLineCss;
     let area = {x: 0, y: 0, width: vw, height: vh - line};
+    let roomHeight = area.height;  // a zoomed picture's, down to the keys below it
     const bar = $("keybar");
     bar.hidden = !keyBarShown || canvas.hidden;  // no keys once the program has stopped
     if (keyBarShown) {
@@ -79,7 +86,11 @@
       if (below.width >= beside.width) {
         const h = Math.min(vw * 3 / 4, vh - line - kKeyBarMinCss);
         area = {x: 0, y: 0, width: vw, height: h};
-        place(bar, 0, h, vw, vh - line - h);
+        // The keys' own height, at the bottom: the band above them is the zoomed picture's.
+        Object.assign(bar.style, {width: vw + "px", height: "auto"});
+        const keys = Math.min(bar.offsetHeight, vh - line - h);
+        roomHeight = vh - line - keys;
+        place(bar, 0, roomHeight, vw, keys);
       } else {
         const w = Math.min((vh - line) * 4 / 3, vw - kKeyBarMinCss);
         area = {x: 0, y: 0, width: w, height: vh - line};
@@ -98,17 +109,135 @@
       size = {width: whole * kSource.width, height: whole * kSource.height};
     }
     document.body.classList.toggle("line-yields", yields);
-    const room = {width: area.width * dpr, height: (area.height + (yields ? line : 0)) * dpr};
-    const left = Math.round(area.x * dpr + (room.width - size.width) / 2);
-    const top = Math.round(area.y * dpr + (room.height - size.height) / 2);
-    place(canvas, left / dpr, top / dpr, size.width / dpr, size.height / dpr);
-    if (size.width !== display.width || size.height !== display.height) {
-      display = size;
-      if (page) {
-        page.display = display;
-        page.request(kRequestLayout);
-      }
+    const space = {width: area.width * dpr, height: (area.height + (yields ? line : 0)) * dpr};
+    wholeAt = {left: Math.round(area.x * dpr + (space.width - size.width) / 2),
+               top: Math.round(area.y * dpr + (space.height - size.height) / 2)};
+    room = {left: Math.round(area.x * dpr), top: Math.round(area.y * dpr),
+            width: Math.floor(area.width * dpr), height: Math.floor(roomHeight * dpr)};
+    if (size.width !== display.width) zoom = null;
+    display = size;
+    if (zoom) {
+      zoomTo(zoom.width, 0, 0, zoom.x, zoom.y);  // kept within the new room
+    } else {
+      showView();
     }
+  }
+
+  // ---- Zoom: the picture larger within its room, at whole frame pixels per device pixel
+  // (steps of 640 device pixels across), moved by two fingers, a trackpad or the wheel.
+  function showView() {
+    const dpr = devicePixelRatio || 1;
+    let viewport = display, view = {x: 0, y: 0, ...display};
+    if (zoom) {
+      viewport = {width: room.width, height: room.height};
+      view = {x: zoom.x, y: zoom.y, width: zoom.width, height: Math.round(zoom.width * 3 / 4)};
+      place(canvas, room.left / dpr, room.top / dpr, room.width / dpr, room.height / dpr);
+    } else {
+      place(canvas, wholeAt.left / dpr, wholeAt.top / dpr, display.width / dpr,
+            display.height / dpr);
+    }
+    $("whole-picture").hidden = !zoom;
+    if (page) {
+      Object.assign(page, {display, viewport, view});
+      page.paint();
+    }
+  }
+
+  // The picture's width and place in the room now, in device pixels.
+  function shownPicture() {
+    if (zoom) return {...zoom, height: Math.round(zoom.width * 3 / 4)};
+    return {x: wholeAt.left - room.left, y: wholeAt.top - room.top, ...display};
+  }
+
+  // The zoom step nearest below width; the whole picture below the first step.
+  function zoomStep(width) {
+    const most = kMostZoom * display.width;
+    const step = Math.min(Math.floor(width / kSource.width), Math.floor(most / kSource.width));
+    return step * kSource.width > display.width ? step * kSource.width : 0;
+  }
+
+  // Zooms to the step for width, the picture's point at (fx, fy) (fractions of it) under the
+  // room's device pixel (x, y), kept within the room.
+  function zoomTo(width, fx, fy, x, y) {
+    const step = zoomStep(width);
+    if (!step) {
+      zoom = null;
+    } else {
+      const height = Math.round(step * 3 / 4);
+      const within = (at, size, roomSize) =>
+          size <= roomSize ? Math.round((roomSize - size) / 2)
+                           : Math.min(0, Math.max(roomSize - size, Math.round(at)));
+      zoom = {width: step, x: within(x - fx * step, step, room.width),
+              y: within(y - fy * height, height, room.height)};
+    }
+    showView();
+  }
+
+  // A client point in the room's device pixels, and as fractions of the picture shown.
+  function roomPoint(clientX, clientY) {
+    const dpr = devicePixelRatio || 1;
+    const at = {x: clientX * dpr - room.left, y: clientY * dpr - room.top};
+    const shown = shownPicture();
+    return {...at, fx: (at.x - shown.x) / shown.width, fy: (at.y - shown.y) / shown.height};
+  }
+
+  let wheelWidth = null;      // the width the wheel asks for, between the steps
+  const fingers = new Map();  // the fingers on the picture, by pointer id
+  let pinch = null;           // the two fingers' start: spread, picture width, point held
+  const spread = () => {
+    const [a, b] = [...fingers.values()];
+    return {distance: Math.hypot(a.x - b.x, a.y - b.y), x: (a.x + b.x) / 2, y: (a.y + b.y) / 2};
+  };
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse") return;
+    fingers.set(event.pointerId, {x: event.clientX, y: event.clientY});
+    if (fingers.size !== 2) return;
+    const start = spread();
+    const held = roomPoint(start.x, start.y);
+    pinch = {distance: Math.max(1, start.distance), width: shownPicture().width, fx: held.fx,
+             fy: held.fy};
+    wheelWidth = null;
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (!fingers.has(event.pointerId)) return;
+    fingers.set(event.pointerId, {x: event.clientX, y: event.clientY});
+    if (!pinch || fingers.size !== 2) return;
+    const now = spread();
+    const at = roomPoint(now.x, now.y);
+    zoomTo(pinch.width * now.distance / pinch.distance, pinch.fx, pinch.fy, at.x, at.y);
+  });
+  for (const ending of ["pointerup", "pointercancel"]) {
+    canvas.addEventListener(ending, (event) => {
+      fingers.delete(event.pointerId);
+      if (fingers.size < 2) pinch = null;
+    });
+  }
+  // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture.
+  document.addEventListener("wheel", (event) => {
+    if (canvas.hidden) return;
+    const at = roomPoint(event.clientX, event.clientY);
+    if (event.ctrlKey) {
+      event.preventDefault();
+      const wanted = (wheelWidth ?? shownPicture().width) *
+                     Math.exp(-event.deltaY * kWheelZoomPerPixel);
+      wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
+      const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
+      zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
+    } else if (zoom) {
+      event.preventDefault();
+      const dpr = devicePixelRatio || 1;
+      const shown = shownPicture();
+      zoomTo(zoom.width, 0, 0, shown.x - event.deltaX * dpr, shown.y - event.deltaY * dpr);
+    }
+  }, {passive: false});
+
+  // Safari's own pinch, which it starts even where the page takes the touches.
+  document.addEventListener("gesturestart", (event) => event.preventDefault());
+
+  function showWholePicture() {
+    zoom = null;
+    wheelWidth = null;
+    showView();
   }
 
   function place(element, x, y, width, height) {
@@ -132,6 +261,7 @@
       bar.append(key);
     }
     bar.classList.toggle("text-screen", !graphics);
+    layout();  // the keys' rows may differ
   }
 
   $("keybar").addEventListener("click", (event) => {
@@ -179,6 +309,7 @@
   tool("save", () => page && page.request(kRequestPicture));
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
+  tool("whole-picture", showWholePicture);
   tool("copy-link", () => {
     const done = () => { $("told").textContent = "link copied"; };  // the screen's text stays
     if (navigator.clipboard) {
@@ -192,6 +323,7 @@
     setTimeout(layout, 0);
   });
   $("keybar-toggle").setAttribute("aria-pressed", String(keyBarShown));
+  $("start-again").addEventListener("click", () => location.assign(location.pathname));
   addEventListener("resize", layout);
 
   // ---- Loading: the module fetched with its progress shown, then started.
@@ -234,7 +366,7 @@
     onAbort: showFailed,
     onPageOpen(opened) {
       page = opened;
-      page.display = display;
+      showView();
       setSound($("sound").getAttribute("aria-pressed") === "true");  // a choice made while loading
     },
     onScreenKind(graphics) {
@@ -277,7 +409,6 @@
   };
 
   fillKeyBar(false);
-  layout();
   const script = document.createElement("script");
   script.src = files.program;
   script.onerror = showFailed;

@@ -3,15 +3,15 @@
 // for the same input and options; taps the touch tour on a phone and a tablet; then checks the screen's
 // place in the page and the evenness of its pixels, the link round trip and the errors of a bad
 // link, that the program's keys are kept from the browser, that the bell sounds, that the ended
-// page starts the program again, offline too, that a hidden page holds the automatic steps, and
-// that a refused module is reported.
+// page starts the program again, that the page can be installed, that a hidden page holds the
+// automatic steps, and that a refused module is reported.
 // Usage: node browser_test.mjs <site> <web_screens> <cases.txt> <work folder> <zodivoro>
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait} from './page.mjs';
+import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
 
 const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
@@ -328,6 +328,7 @@ function unevenPixels(frame, shown) {
 }
 
 async function readShown(page) {
+  await waitForShown(page);
   const {width, height, base64, box, dpr} = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
@@ -404,27 +405,17 @@ async function savesPicture(browser, url, errors) {
   return ok;
 }
 
-// After one visit the page and a new start work without a network, and the page can be
-// installed.
-async function worksOffline(browser, url, errors) {
+// The page can be installed (what works offline is site_test.mjs's).
+async function installable(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
   const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
-  await page.setOfflineMode(true);
-  await page.reload();
-  await waitForKeyWait(page);
-  let same = await compareSnap(page, 'typed_date', 'title', '-offline');
-  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
-  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
-  await Promise.all([page.waitForNavigation(), press(page, 'Enter')]);
-  same = (await compareSnap(page, 'typed_date', 'title', '-offline-again')) && same;
-  await page.setOfflineMode(false);
   await page.close();
   if (installabilityErrors.length) {
     console.log(`not installable: ${JSON.stringify(installabilityErrors)}`);
   }
-  return same && !installabilityErrors.length;
+  return !installabilityErrors.length;
 }
 
 // The year of the picture on screen, from the address the page writes after each drawing.
@@ -584,7 +575,7 @@ async function main() {
     passed = (await fullScreenToggles(browser, server.url, errors)) && passed;
     passed = (await endedPageStartsAgain(browser, server.url, errors)) && passed;
     passed = (await savesPicture(browser, server.url, errors)) && passed;
-    passed = (await worksOffline(browser, server.url, errors)) && passed;
+    passed = (await installable(browser, server.url, errors)) && passed;
   } finally {
     await browser.close();
     await server.close();

@@ -64,15 +64,16 @@ export async function press(page, key) {
   }
 }
 
-// A finger's tap on the centre of the screen's pixel (x, y), after the double-tap interval so
-// that it counts as a tap of its own; the page needs touch (hasTouch) for it.
+// A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
+// zoomed), after the double-tap interval so that it counts as a tap of its own; the page needs touch (hasTouch) for it.
 export async function tapScreen(page, x, y) {
   await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
   const at = await page.$eval('#screen', (canvas, x, y) => {
     const box = canvas.getBoundingClientRect();
-    const frame = Module.zodivoroPage.source;  // the canvas shows it scaled
-    return {x: box.left + (x + 0.5) * box.width / frame.width,
-            y: box.top + (y + 0.5) * box.height / frame.height};
+    const {source: frame, view} = Module.zodivoroPage;  // shown scaled, maybe zoomed
+    const toCss = box.width / canvas.width;
+    return {x: box.left + (view.x + (x + 0.5) * view.width / frame.width) * toCss,
+            y: box.top + (view.y + (y + 0.5) * view.height / frame.height) * toCss};
   }, x, y);
   await page.touchscreen.tap(at.x, at.y);
 }
@@ -91,6 +92,12 @@ export async function typeLine(page, {verb, words}, pressKey = press) {
 export async function waitForKeyWait(page, timeout = 60000) {
   await page.waitForFunction(
       () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
+}
+
+// Resolves when the page has put every frame the program presented on the canvas and shown it.
+export async function waitForShown(page) {
+  await page.waitForFunction(
+      () => document.getElementById('screen')?.dataset.shown === '1', {timeout: 20000, polling: 20});
 }
 
 // The frame the program presented, at its own size (the canvas shows it scaled).
