@@ -1,5 +1,6 @@
 #include "screen/backend.h"
 
+#include <algorithm>
 #include <deque>
 #include <variant>
 
@@ -27,6 +28,10 @@ void TranslateLeadingPresses() {
   }
 }
 }  // namespace
+
+void Backend::WaitForInputOrClockSet(int timeout_ms) {
+  WaitForInput(timeout_ms < 0 ? kClockSetPollMs : std::min(timeout_ms, kClockSetPollMs));
+}
 
 void SetBackend(Backend* backend) {
   CurrentBackend = backend;

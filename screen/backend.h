@@ -24,6 +24,12 @@ class Backend {
   // Waits until a key arrives (pushed with PushKey/PushExtendedKey) or timeout_ms passes;
   // a negative timeout waits for ever.
   virtual void WaitForInput(int timeout_ms) = 0;
+  // Waits as WaitForInput does, and ends too when the system clock is set (stepped), so a wait
+  // for the clock's next minute can sleep until then. This one, for a backend that is not told
+  // when the clock is set, ends at least every kClockSetPollMs, so a caller that reads the clock
+  // again after it sees a step by then.
+  virtual void WaitForInputOrClockSet(int timeout_ms);
+  static constexpr int kClockSetPollMs = 50;
   // Takes any input that has arrived, without waiting.
   virtual void PollInput() = 0;
   virtual LocalTime Now() = 0;

@@ -15,6 +15,18 @@ int MsOfDay(const LocalTime& t) {
          t.hundredths * kMsPerHundredth;
 }
 
+// Shows the screen, then waits with the backend's wait for what is left of timeout_ms after
+// the presenting (a negative rest is no wait, not one for ever); whether a key is waiting.
+bool PresentAndWait(int timeout_ms, void (Backend::*wait)(int)) {
+  if (KeyBufferEmpty()) {
+    const int started_ms = MsOfDay(ActiveBackend().Now());
+    ShowScreen();
+    const int presenting_ms = (MsOfDay(ActiveBackend().Now()) - started_ms + kMsPerDay) % kMsPerDay;
+    (ActiveBackend().*wait)(std::max(0, timeout_ms - presenting_ms));
+  }
+  return !KeyBufferEmpty();
+}
+
 void NextRow() {
   Video.textColumn = 1;
   if (Video.textRow < kTextRows) ++Video.textRow;
@@ -96,14 +108,11 @@ bool KeyPressed() {
 // The time the screen takes to present counts toward the wait, so a wait meant to end at a
 // given time (the next minute) ends then.
 bool WaitForKey(int timeout_ms) {
-  if (KeyBufferEmpty()) {
-    const int started_ms = MsOfDay(ActiveBackend().Now());
-    ShowScreen();
-    const int presenting_ms = (MsOfDay(ActiveBackend().Now()) - started_ms + kMsPerDay) % kMsPerDay;
-    // A negative wait is none, not for ever.
-    ActiveBackend().WaitForInput(std::max(0, timeout_ms - presenting_ms));
-  }
-  return !KeyBufferEmpty();
+  return PresentAndWait(timeout_ms, &Backend::WaitForInput);
+}
+
+bool WaitForKeyOrClockSet(int timeout_ms) {
+  return PresentAndWait(timeout_ms, &Backend::WaitForInputOrClockSet);
 }
 
 void Bell() {

@@ -25,6 +25,9 @@ char ReadKey();
 bool KeyPressed();
 // Waits at most timeout_ms for a key; whether one is waiting.
 bool WaitForKey(int timeout_ms);
+// Waits at most timeout_ms for a key, less when the system clock is set meanwhile; whether a key
+// is waiting.
+bool WaitForKeyOrClockSet(int timeout_ms);
 
 // Sounds the bell. Where it cannot be heard, the area that rang it flashes instead (without
 // an area, the whole screen).

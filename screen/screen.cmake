@@ -33,11 +33,12 @@ find_package(SDL2 REQUIRED)
 zv_library(zv_sdl
   SOURCES
     screen/sdl_backend.cpp screen/sdl_backend.h screen/sdl_bell.cpp screen/sdl_bell.h
+    screen/sdl_clock_wait.cpp screen/sdl_clock_wait.h
     screen/sdl_host.cpp screen/sdl_host.h screen/sdl_keys.cpp screen/sdl_keys.h
     screen/sdl_pointer.cpp screen/sdl_pointer.h
     screen/sdl_window_manager.cpp screen/sdl_window_manager.h
   DEPS zv_screen zv_png SDL2::SDL2)
-# X11: the display connection's loss ends the program, and fullscreen without a window manager
-# is done by hand.
+# X11: the display connection's loss ends the program, real time sleeps on the connection, and
+# fullscreen without a window manager is done by hand.
 find_package(X11 REQUIRED)
 target_link_libraries(zv_sdl PRIVATE X11::X11)

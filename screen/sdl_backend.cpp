@@ -1,10 +1,12 @@
 #include "screen/sdl_backend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 #include "screen/clock_units.h"
 #include "screen/sdl_host.h"
@@ -35,6 +37,41 @@ bool HasRealDisplay() {
 void PreferSoftwarePath() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The runs of rows in which two frames of the same size differ, each as its first row and the
+// one after its last.
+std::vector<std::array<int, 2>> ChangedRows(const IndexedFrame& now, const IndexedFrame& before) {
+  std::vector<std::array<int, 2>> runs;
+  const auto width = static_cast<size_t>(now.width);
+  for (int y = 0; y < now.height; ++y) {
+    const size_t offset = static_cast<size_t>(y) * width;
+    if (std::memcmp(now.indices.data() + offset, before.indices.data() + offset, width) == 0) {
+      continue;
+    }
+    if (!runs.empty() && runs.back()[1] == y) {
+      runs.back()[1] = y + 1;
+    } else {
+      runs.push_back({y, y + 1});
+    }
+  }
+  return runs;
+}
+
+// Whether a window event can leave the window without its picture: the pointer and the focus
+// coming and going, and a move, which the X server repairs with exposures of its own, cannot.
+bool ChangesThePicture(Uint8 window_event) {
+  switch (window_event) {
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_MOVED:
+      return false;
+    default:
+      return true;
+  }
 }
 
 std::chrono::nanoseconds RefreshInterval(SDL_Window* window) {
@@ -80,12 +117,14 @@ bool SdlBackend::Open(const WindowChoice& choice, std::string& error) {
       SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
   if (choice.fullscreen) ToggleFullscreen();
   refreshInterval_ = RefreshInterval(window_);
+  clockWait_.Open(window_);
   SDL_StartTextInput();
   return true;
 }
 
 void SdlBackend::Close() {
   bell_.Close();
+  clockWait_.Close();
   if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -106,15 +145,17 @@ void SdlBackend::Present() {
 }
 
 // Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
-// black bars around it.
+// black bars around it. After a change of the window everything is drawn again.
 void SdlBackend::ShowFrame() {
+  if (windowChanged_) surfaceCurrent_ = false;
   windowChanged_ = false;
   if (frame_.indices.empty()) return;
   if (!ShowFrameOnSurface()) ShowFrameThroughTexture();
 }
 
 // SDL's software renderer draws into the window's own surface: the frame is scaled straight
-// into it, without a texture and its copy. Returns false, having shown nothing, for another
+// into it, without a texture and its copy, and only the rows that differ from what the surface
+// shows are scaled and sent to the display. Returns false, having shown nothing, for another
 // renderer or a surface that is not 32-bit RGB.
 bool SdlBackend::ShowFrameOnSurface() {
   if (!softwareRenderer_) return false;
@@ -125,19 +166,40 @@ bool SdlBackend::ShowFrameOnSurface() {
   }
   const PixelRect dest = PictureRect(surface->w, surface->h);
   if (dest.w <= 0 || dest.h <= 0) return true;
+  const bool whole = !surfaceCurrent_ || surface != shownSurface_ || dest.x != shownRect_.x ||
+                     dest.y != shownRect_.y || dest.w != shownRect_.w || dest.h != shownRect_.h ||
+                     frame_.width != shown_.width || frame_.height != shown_.height ||
+                     frame_.colours != shown_.colours;
   if (SDL_LockSurface(surface) != 0) return true;
   auto* pixels = static_cast<uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / static_cast<int>(sizeof(uint32_t));
-  scaler_.Scale(frame_, pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x, dest.w, dest.h,
-                pitch);
+  uint32_t* picture = pixels + static_cast<ptrdiff_t>(dest.y) * pitch + dest.x;
+  changedRects_.clear();
+  if (whole) {
+    scaler_.Scale(frame_, picture, dest.w, dest.h, pitch);
+  } else {
+    for (const auto& [first, end] : ChangedRows(frame_, shown_)) {
+      const auto rows = scaler_.ScaleSourceRows(frame_, picture, dest.w, dest.h, pitch, first, end);
+      changedRects_.push_back({dest.x, dest.y + rows[0], dest.w, rows[1] - rows[0]});
+    }
+  }
   SDL_UnlockSurface(surface);
-  const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
-                           {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
-                           {0, 0, surface->w, dest.y},
-                           {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
-  SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
-                SDL_MapRGB(surface->format, 0, 0, 0));
-  SDL_UpdateWindowSurface(window_);
+  if (whole) {
+    const SDL_Rect bars[] = {{0, 0, dest.x, surface->h},
+                             {dest.x + dest.w, 0, surface->w - dest.x - dest.w, surface->h},
+                             {0, 0, surface->w, dest.y},
+                             {0, dest.y + dest.h, surface->w, surface->h - dest.y - dest.h}};
+    SDL_FillRects(surface, bars, static_cast<int>(std::size(bars)),
+                  SDL_MapRGB(surface->format, 0, 0, 0));
+    changedRects_.push_back({0, 0, surface->w, surface->h});
+  }
+  // Also without a changed row: the display has then shown the frame.
+  SDL_UpdateWindowSurfaceRects(window_, changedRects_.data(),
+                               static_cast<int>(changedRects_.size()));
+  shown_ = frame_;
+  shownSurface_ = surface;
+  shownRect_ = dest;
+  surfaceCurrent_ = true;
   return true;
 }
 
@@ -201,7 +263,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
       EndProgram(0);
     case SDL_WINDOWEVENT:
-      windowChanged_ = true;
+      windowChanged_ = windowChanged_ || ChangesThePicture(event.window.event);
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -248,22 +310,48 @@ void SdlBackend::WaitForInput(int timeout_ms) {
       if (elapsed >= static_cast<Uint32>(timeout_ms)) return;
       wait_ms = static_cast<int>(timeout_ms - elapsed);
     }
-    if (titleReporting_) {
-      const int to_restore = static_cast<int>(titleRestoreMs_ - SDL_GetTicks());
-      wait_ms = wait_ms < 0 ? std::max(to_restore, 0) : std::clamp(to_restore, 0, wait_ms);
-    }
+    const int chore_ms = MsToNextChore();
+    if (chore_ms >= 0) wait_ms = wait_ms < 0 ? chore_ms : std::min(chore_ms, wait_ms);
     const int got = wait_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait_ms);
     if (got != 0) HandleEvent(event);
-    RestoreTitleWhenDue();
-    if (windowChanged_) ShowFrame();
+    TakeEvents();  // those that came with it, so that the window is drawn once for them all
   }
 }
 
-void SdlBackend::PollInput() {
+// Sleeps on the window's connection and a timer of the real-time clock, which also ends when
+// the clock is set; without them, as every backend does.
+void SdlBackend::WaitForInputOrClockSet(int timeout_ms) {
+  if (!clockWait_.IsOpen() || timeout_ms <= 0) {
+    Backend::WaitForInputOrClockSet(timeout_ms);
+    return;
+  }
+  clockWait_.Arm(timeout_ms);
+  for (;;) {
+    TakeEvents();
+    if (!KeyBufferEmpty()) return;
+    if (clockWait_.Sleep(MsToNextChore())) return;
+  }
+}
+
+void SdlBackend::TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
   RestoreTitleWhenDue();
+  bell_.CloseWhenSilent();
   if (windowChanged_) ShowFrame();
+}
+
+int SdlBackend::MsToNextChore() const {
+  int chore_ms = bell_.MsUntilSilent();
+  if (titleReporting_) {
+    const int to_restore = std::max(0, static_cast<int>(titleRestoreMs_ - SDL_GetTicks()));
+    chore_ms = chore_ms < 0 ? to_restore : std::min(chore_ms, to_restore);
+  }
+  return chore_ms;
+}
+
+void SdlBackend::PollInput() {
+  TakeEvents();
 }
 
 void SdlBackend::SavePicture() {

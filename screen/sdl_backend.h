@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "screen/backend.h"
 #include "screen/fit.h"
 #include "screen/frame_image.h"
 #include "screen/sdl_bell.h"
+#include "screen/sdl_clock_wait.h"
 #include "screen/sharp_scale.h"
 
 class SdlBackend : public Backend {
@@ -26,6 +28,7 @@ class SdlBackend : public Backend {
 
   void Present() override;
   void WaitForInput(int timeout_ms) override;
+  void WaitForInputOrClockSet(int timeout_ms) override;
   void PollInput() override;
   LocalTime Now() override;
   void Beep() override;
@@ -40,6 +43,11 @@ class SdlBackend : public Backend {
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
   void RestoreTitleWhenDue();
+  // Handles the events that have come, without waiting, and what has fallen due.
+  void TakeEvents();
+  // Milliseconds until something falls due (the title's restoring, the bell's closing), 0 or
+  // more; -1 for nothing.
+  int MsToNextChore() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -48,6 +56,13 @@ class SdlBackend : public Backend {
   PixelSize scaledSize_{0, 0};
   SharpScaler scaler_;
   IndexedFrame frame_;  // the last presented frame at the adapter's size
+  // What the window surface shows, to find the rows a frame changes: the frame, the surface
+  // and the picture's place in it, while surfaceCurrent_.
+  IndexedFrame shown_;
+  SDL_Surface* shownSurface_ = nullptr;
+  PixelRect shownRect_{0, 0, 0, 0};
+  bool surfaceCurrent_ = false;
+  std::vector<SDL_Rect> changedRects_;  // the parts of the surface sent to the display
   bool windowChanged_ = false;
   // Fullscreen made by resizing the window where no window manager does it.
   bool ownFullscreen_ = false;
@@ -58,4 +73,5 @@ class SdlBackend : public Backend {
   std::chrono::steady_clock::time_point nextFrame_{};
   std::chrono::nanoseconds refreshInterval_{};
   SdlBell bell_;
+  ClockSetWait clockWait_;
 };

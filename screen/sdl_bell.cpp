@@ -13,6 +13,8 @@ namespace {
 constexpr int kSampleRateHz = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr Uint32 kBellMaxQueuedBytes = 16384;
+// After the queue has gone to the device: its own buffer and the sound server's still play.
+constexpr Uint32 kPlayOutMarginMs = 250;
 
 std::vector<int16_t> BellWave(int rate_hz) {
   const int samples = rate_hz * kBellDurationMs / kMsPerSecond;
@@ -31,10 +33,12 @@ std::vector<int16_t> BellWave(int rate_hz) {
 }  // namespace
 
 void SdlBell::Open() {
-  tried_ = true;
   // The sound libraries report a missing device on standard error themselves.
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    unavailable_ = true;
+    return;
+  }
   SDL_AudioSpec want{};
   want.freq = kSampleRateHz;
   want.format = AUDIO_S16SYS;
@@ -44,6 +48,7 @@ void SdlBell::Open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unavailable_ = true;
     return;
   }
   rateHz_ = have.freq;
@@ -51,10 +56,23 @@ void SdlBell::Open() {
 }
 
 void SdlBell::Ring() {
-  if (!tried_) Open();
+  if (device_ == 0 && !unavailable_) Open();
   if (device_ == 0 || SDL_GetQueuedAudioSize(device_) > kBellMaxQueuedBytes) return;
   const std::vector<int16_t> wave = BellWave(rateHz_);
   SDL_QueueAudio(device_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+  const Uint32 queued_ms =
+      static_cast<Uint32>(static_cast<uint64_t>(SDL_GetQueuedAudioSize(device_)) * kMsPerSecond /
+                          (sizeof(int16_t) * static_cast<uint64_t>(rateHz_)));
+  silentAtMs_ = SDL_GetTicks() + queued_ms + kPlayOutMarginMs;
+}
+
+int SdlBell::MsUntilSilent() const {
+  if (device_ == 0) return -1;
+  return std::max(0, static_cast<int>(silentAtMs_ - SDL_GetTicks()));
+}
+
+void SdlBell::CloseWhenSilent() {
+  if (MsUntilSilent() == 0) Close();
 }
 
 void SdlBell::Close() {

@@ -4,9 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +19,9 @@ int DisplayLossExitCode = 0;
 const char* DisplayLossMessage = "";
 volatile std::sig_atomic_t TerminationExitCode = 0;
 constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+int UnansweredExitCode = 0;
+const char* UnansweredMessage = "";
+int UnansweredErrorFd = -1;  // a copy of standard error, which SDL's start-up silences
 
 // Writes the message and a line break to fd and ends the process, with async-safe calls only.
 [[noreturn]] void EndWithMessage(int fd, const char* message, int exit_code) {
@@ -37,6 +40,17 @@ constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 void EndAtOnce(int /*signal*/) {
   RemoveOpenTemporaryFile();
   _exit(TerminationExitCode);
+}
+
+void EndForUnansweredDisplay(int /*signal*/) {
+  EndWithMessage(UnansweredErrorFd, UnansweredMessage, UnansweredExitCode);
+}
+
+// Arms (seconds > 0) or stops (0) the one-shot real-time timer that raises SIGALRM.
+void SetAlarm(int seconds) {
+  itimerval timer{};
+  timer.it_value.tv_sec = seconds;
+  setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
 int OnDisplayConnectionLost(Display* /*display*/) {
@@ -95,22 +109,24 @@ void EndOnTerminationSignals(int exit_code) {
   for (const int signal_number : kTerminationSignals) sigaction(signal_number, &action, nullptr);
 }
 
-// The message goes to standard error as it is now: the start-up of SDL silences it meanwhile.
-DisplayAnswerBound::DisplayAnswerBound(int exit_code, const char* message)
-    : errorFd_(dup(STDERR_FILENO)), watch_([this, exit_code, message] {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!opened_.wait_for(lock, std::chrono::seconds(kDisplayAnswerSeconds),
-                              [this] { return done_; })) {
-          EndWithMessage(errorFd_, message, exit_code);
-        }
-      }) {}
+DisplayAnswerBound::DisplayAnswerBound(int exit_code, const char* message) {
+  UnansweredExitCode = exit_code;
+  UnansweredMessage = message;
+  UnansweredErrorFd = dup(STDERR_FILENO);
+  struct sigaction action {};
+  action.sa_handler = EndForUnansweredDisplay;
+  sigfillset(&action.sa_mask);
+  sigaction(SIGALRM, &action, &previous_);
+  sigset_t alarm_only;  // a mask inherited from the parent must not hold the alarm back
+  sigemptyset(&alarm_only);
+  sigaddset(&alarm_only, SIGALRM);
+  sigprocmask(SIG_UNBLOCK, &alarm_only, nullptr);
+  SetAlarm(kDisplayAnswerSeconds);
+}
 
 DisplayAnswerBound::~DisplayAnswerBound() {
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    done_ = true;
-  }
-  opened_.notify_one();
-  watch_.join();
-  if (errorFd_ >= 0) close(errorFd_);
+  SetAlarm(0);
+  sigaction(SIGALRM, &previous_, nullptr);
+  if (UnansweredErrorFd >= 0) close(UnansweredErrorFd);
+  UnansweredErrorFd = -1;
 }

@@ -3,9 +3,7 @@
 // program documents.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <csignal>
 
 // Sends standard error to /dev/null while it lives: libraries under SDL report what they try
 // and reject there themselves.
@@ -39,7 +37,9 @@ void EndOnTerminationSignals(int exit_code);
 
 // While it lives, a display that has not been opened within kDisplayAnswerSeconds (an X server
 // that accepts the connection but does not answer) writes message and a line break on standard
-// error and ends the process with exit_code.
+// error and ends the process with exit_code. It counts with a timer signal (SIGALRM), not a
+// thread: once a process has had a second thread, every character that libraries read through
+// stdio takes a lock, and libX11 reads its Compose table a character at a time.
 class DisplayAnswerBound {
  public:
   static constexpr int kDisplayAnswerSeconds = 5;
@@ -49,9 +49,5 @@ class DisplayAnswerBound {
   DisplayAnswerBound& operator=(const DisplayAnswerBound&) = delete;
 
  private:
-  std::mutex mutex_;
-  std::condition_variable opened_;
-  bool done_ = false;
-  int errorFd_;  // a copy of standard error
-  std::thread watch_;
+  struct sigaction previous_ {};  // the action for SIGALRM before, put back at the end
 };

@@ -250,6 +250,12 @@ const uint32_t* SharpScaler::WideRow(const IndexedFrame& source, int y) {
 
 void SharpScaler::Scale(const IndexedFrame& source, uint32_t* dest, int dest_w, int dest_h,
                         int dest_pitch) {
+  ScaleSourceRows(source, dest, dest_w, dest_h, dest_pitch, 0, source.height);
+}
+
+std::array<int, 2> SharpScaler::ScaleSourceRows(const IndexedFrame& source, uint32_t* dest,
+                                                int dest_w, int dest_h, int dest_pitch,
+                                                int first_row, int end_row) {
   Prepare(source.width, source.height, dest_w, dest_h);
   vector_ = path_ == ScalerPath::kFastest && HasVectorInstructions();
   wideRow_ = {-1, -1};
@@ -258,9 +264,16 @@ void SharpScaler::Scale(const IndexedFrame& source, uint32_t* dest, int dest_w, 
       paletteBytes_[c * kPaletteSize + i] = static_cast<uint8_t>(source.colours[i] >> (8 * c));
     }
   }
+  // The taps only grow: the rows that show a source row of the range lie together.
+  const auto begin = std::partition_point(
+      rows_.begin(), rows_.end(), [first_row](const ScaleTap& t) { return t.second < first_row; });
+  const auto end = std::partition_point(begin, rows_.end(),
+                                        [end_row](const ScaleTap& t) { return t.first < end_row; });
+  const std::array<int, 2> written{static_cast<int>(begin - rows_.begin()),
+                                   static_cast<int>(end - rows_.begin())};
   // Each destination row copies one source row scaled across or mixes two; the rows taken
   // only grow, so each source row is scaled across once.
-  for (int y = 0; y < dest_h; ++y) {
+  for (int y = written[0]; y < written[1]; ++y) {
     const ScaleTap& tap = rows_[y];
     const uint32_t* a = WideRow(source, tap.first);
     uint32_t* out = dest + static_cast<size_t>(y) * dest_pitch;
@@ -277,4 +290,5 @@ void SharpScaler::Scale(const IndexedFrame& source, uint32_t* dest, int dest_w, 
 #endif
     MixRows(a, b, tap.weight, dest_w, out);
   }
+  return written;
 }

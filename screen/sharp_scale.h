@@ -4,6 +4,7 @@
 // rows and columns where two source pixels meet are blended.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,11 @@ class SharpScaler {
 
   // Scales the picture into dest_w x dest_h 0xFFRRGGBB pixels; dest_pitch counts pixels.
   void Scale(const IndexedFrame& source, uint32_t* dest, int dest_w, int dest_h, int dest_pitch);
+  // The same for only the destination rows that show the source rows from first_row up to
+  // end_row, leaving the others as they are; returns the first of those destination rows and
+  // the one after the last.
+  std::array<int, 2> ScaleSourceRows(const IndexedFrame& source, uint32_t* dest, int dest_w,
+                                     int dest_h, int dest_pitch, int first_row, int end_row);
 
  private:
   void Prepare(int source_w, int source_h, int dest_w, int dest_h);

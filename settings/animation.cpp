@@ -1,7 +1,5 @@
 #include "settings/animation.h"
 
-#include <algorithm>
-
 #include "screen/crt.h"
 #include "settings/date_arithmetic.h"
 #include "settings/field_navigation.h"
@@ -19,9 +17,6 @@ constexpr int32_t kLastYear = 99999;
 constexpr int16_t kPagingColour = 3;
 constexpr int16_t kRealDrawingColour = 1;
 constexpr int16_t kRealWaitingColour = 2;
-// The clock can be stepped while real-time mode waits for its next minute: it is read again at
-// least this often, so each minute's picture comes within a tenth of a second of the minute.
-constexpr int kClockRereadMs = 50;
 
 void DrawRealTimePicture() {
   WriteStatus("real   ", kRealDrawingColour);
@@ -67,7 +62,8 @@ void RunAutomaticSteps() {
 }
 
 // Follows the clock: a new picture at every new minute. Between minutes the program sleeps in
-// the key wait, so a key still ends the mode at once.
+// the key wait until the next minute, so a key still ends the mode at once; the wait ends early
+// when the clock is set, which is then read again.
 void RunRealTime() {
   WaitingFor = KeyWait::kAnyKey;
   CopyClockToSettings(ReadClock());
@@ -75,7 +71,7 @@ void RunRealTime() {
   for (;;) {
     const ClockReading clock = ReadClock();
     if (SettingsShowClock(clock)) {
-      if (WaitForKey(std::min(clock.msToNextMinute, kClockRereadMs))) break;
+      if (WaitForKeyOrClockSet(clock.msToNextMinute)) break;
       continue;
     }
     if (KeyPressed()) break;

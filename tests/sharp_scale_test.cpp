@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -116,6 +118,49 @@ TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {
       portable.Scale(source, expected.data(), c.destW, c.destH, pitch);
       fastest.Scale(source, actual.data(), c.destW, c.destH, pitch);
       ASSERT_EQ(actual, expected);
+    }
+  }
+}
+
+// A picture scaled over the one before it for only the source rows that changed gives the
+// pixels of the whole picture scaled, also in the mixed rows on either side of the change, and
+// names every destination row that changed among those it wrote.
+TEST(SharpScaleTest, ChangedRowsGiveTheWholePictureScaled) {
+  struct Case {
+    int destW, destH;
+    int firstRow, endRow;  // the rows that change, of 12
+    int firstDest, endDest;
+  } cases[] = {
+      {32, 48, 3, 5, 12, 20},    // a whole factor: the rows' own copies
+      {20, 30, 0, 1, 0, 3},      // between factors: the mixed row below the change too
+      {20, 30, 11, 12, 27, 30},  // and above it
+      {20, 30, 5, 9, 12, 23},   {8, 6, 4, 6, 1, 4},  // smaller than the picture
+  };
+  std::mt19937 random(33);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.destW << "x" << c.destH << ", rows " << c.firstRow << " to " << c.endRow);
+    IndexedFrame before{8, 12, std::vector<uint8_t>(8 * 12), {}};
+    for (uint8_t& index : before.indices) index = static_cast<uint8_t>(random() % kPaletteSize);
+    for (uint32_t& colour : before.colours) colour = 0xFF000000u | static_cast<uint32_t>(random());
+    IndexedFrame after = before;
+    for (int i = c.firstRow * 8; i < c.endRow * 8; ++i) {
+      after.indices[i] = static_cast<uint8_t>((after.indices[i] + 1) % kPaletteSize);
+    }
+    SharpScaler scaler(ScalerPath::kPortable);
+    std::vector<uint32_t> expected(static_cast<size_t>(c.destW) * c.destH);
+    scaler.Scale(after, expected.data(), c.destW, c.destH, c.destW);
+    std::vector<uint32_t> actual(expected.size());
+    scaler.Scale(before, actual.data(), c.destW, c.destH, c.destW);
+    const std::vector<uint32_t> shown = actual;
+    const auto written = scaler.ScaleSourceRows(after, actual.data(), c.destW, c.destH, c.destW,
+                                                c.firstRow, c.endRow);
+    EXPECT_EQ(actual, expected);
+    for (int y = 0; y < c.destH; ++y) {
+      const auto row = static_cast<ptrdiff_t>(y) * c.destW;
+      if (!std::equal(shown.begin() + row, shown.begin() + row + c.destW, actual.begin() + row)) {
+        EXPECT_TRUE(y >= written[0] && y < written[1]) << "row " << y;
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
-// The floor of the automatic steps: a bare SDL2 window of 1280 x 960 without OpenGL whose every
-// pixel is written and presented 60 times a second, as a picture scaled into it would be, for
-// the seconds given. Prints the pictures per second and the CPU milliseconds of one.
+// The floor of the automatic steps: a bare SDL2 window without OpenGL (1280 x 960, or the width
+// and height given) whose every pixel is written and presented 60 times a second, as a picture
+// scaled into it would be, for the seconds given. Prints the pictures per second and the CPU
+// milliseconds of one. Usage: bare_loop [SECONDS [WIDTH HEIGHT]]
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 960;
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 960;
 constexpr auto kRefreshInterval = std::chrono::microseconds(16667);
 
 double CpuMs() {
@@ -27,10 +28,12 @@ double CpuMs() {
 
 int main(int argc, char* argv[]) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
+  const int width = argc > 3 ? std::atoi(argv[2]) : kDefaultWidth;
+  const int height = argc > 3 ? std::atoi(argv[3]) : kDefaultHeight;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWidth, kHeight, 0);
+                                        width, height, 0);
   if (window == nullptr) return 1;
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double>(seconds);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kLitLevel = 40;  // of 255, per colour component
 constexpr int kPollUs = 1000;
-constexpr double kGiveUpMs = 20000;
+constexpr double kGiveUpMs = 60000;
+constexpr int kEndGraceMs = 2000;
 
 bool AnyLit(XImage* image) {
   for (int y = 0; y < image->height; ++y) {
@@ -56,8 +57,12 @@ int main(int argc, char** argv) {
     if (lit || elapsed_ms > kGiveUpMs) break;
     usleep(kPollUs);
   }
+  // Some programs take their time to end or stay (DOSBox): after a grace they are killed.
   kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  for (int waited_ms = 0; waitpid(child, nullptr, WNOHANG) == 0; waited_ms += kPollUs / 1000) {
+    if (waited_ms == kEndGraceMs) kill(child, SIGKILL);
+    usleep(kPollUs);
+  }
   std::printf("%.1f\n", elapsed_ms);
   return elapsed_ms > kGiveUpMs ? 1 : 0;
 }
