@@ -59,7 +59,12 @@ void RepaintStars(int first_star, int16_t chosen) {
 
 void HighlightMode(int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
                    SavedImage& cursor_background) {
-  const int16_t chosen = NearestConstellation(cursor_x, cursor_y);
+  HighlightConstellation(NearestConstellation(cursor_x, cursor_y), cursor_x, cursor_y, key_code,
+                         cursor_background);
+}
+
+void HighlightConstellation(int16_t chosen, int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
+                            SavedImage& cursor_background) {
   int first_star = 0;
   StarLetterList letters;
   if (chosen > 0) {

@@ -1,8 +1,13 @@
 #include "screen/backend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <variant>
+
+void Backend::Tell(const std::string& line) {
+  std::fprintf(stderr, "zodivoro: %s\n", line.c_str());
+}
 
 namespace {
 Backend* CurrentBackend = nullptr;

@@ -11,6 +11,7 @@
 struct LocalTime {
   int year, month, day, dayOfWeek;  // dayOfWeek 0 = Sunday
   int hour, minute, second, hundredths;
+  int utcOffsetS = 0;  // the zone's offset from UTC in seconds, east positive
 };
 
 class Backend {
@@ -37,6 +38,8 @@ class Backend {
   virtual void Beep() = 0;
   // Whether the bell can be heard; asked after Beep. Without sound the bell is a flash.
   virtual bool HasSound() { return true; }
+  // Tells the user one line beside the picture: on standard error, or on the page.
+  virtual void Tell(const std::string& line);
   // Driver registration succeeds unless a test says otherwise.
   virtual bool RegisterDriver(int /*order*/) { return true; }
   // The mode that autodetection finds.

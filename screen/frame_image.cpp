@@ -5,6 +5,7 @@
 
 #include "screen/fit.h"
 #include "screen/fonts.h"
+#include "screen/night_colours.h"
 #include "screen/video.h"
 
 namespace {
@@ -52,6 +53,9 @@ void CaptureFrame(IndexedFrame& frame) {
     CaptureGraphics(frame);
   } else {
     CaptureConsole(frame);
+  }
+  if (NightPicture) {
+    for (uint32_t& colour : frame.colours) colour = NightColour(colour);
   }
 }
 

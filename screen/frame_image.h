@@ -27,7 +27,8 @@ struct FrameImage {
 constexpr int kConsoleCellWidth = 8;
 constexpr int kConsoleCellHeight = 16;
 
-// Fills frame with the visible page, or with the console when no graphics mode is shown.
+// Fills frame with the visible page, or with the console when no graphics mode is shown, in
+// night colours while NightPicture is set.
 void CaptureFrame(IndexedFrame& frame);
 
 // The same as true-colour pixels.

@@ -58,8 +58,8 @@ LocalTime HeadlessBackend::Clock() const {
   const int hundredths = static_cast<int>(clockMs_ % kMsPerSecond) / kMsPerHundredth;
   std::tm fields{};
   gmtime_r(&seconds, &fields);
-  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday,
-          fields.tm_hour,        fields.tm_min,     fields.tm_sec,  hundredths};
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_wday, fields.tm_hour,
+          fields.tm_min,         fields.tm_sec,     hundredths,     utcOffsetS};
 }
 
 void HeadlessBackend::Present() {

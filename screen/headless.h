@@ -38,6 +38,7 @@ class HeadlessBackend : public Backend {
   int presentCount = 0;
   int presentMs = 0;      // the clock's advance at each present, as a display refresh takes time
   int failingDriver = 0;  // registration order that fails, 0 for none
+  int utcOffsetS = 0;     // the clock's zone: its offset from UTC in seconds, east positive
   ModeInfo detectedMode{9, 2, 640, 480, 15, 1};
   std::function<void()> onPresent;  // called at every present, with Video as presented
 

@@ -5,7 +5,8 @@ zv_library(zv_screen
     screen/clock_units.h screen/crt.cpp screen/crt.h screen/fit.cpp screen/fit.h
     screen/font_8x16.cpp screen/font_8x8.cpp screen/fonts.h screen/frame_image.cpp
     screen/frame_image.h
-    screen/graph.cpp screen/graph.h screen/key_bytes.h screen/modes.h screen/picture_name.cpp
+    screen/graph.cpp screen/graph.h screen/key_bytes.h screen/modes.h screen/night_colours.cpp
+    screen/night_colours.h screen/picture_name.cpp
     screen/picture_name.h screen/scan_codes.h
     screen/sharp_scale.cpp screen/sharp_scale.h screen/show_screen.cpp screen/show_screen.h
     screen/video.cpp screen/video.h screen/visual_bell.cpp screen/visual_bell.h

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/clock_units.h"
+#include "screen/night_colours.h"
 #include "screen/sdl_host.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_pointer.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr char kWindowTitle[] = "Zodivoro";
 constexpr Uint32 kPictureTitleMs = 2000;  // how long the title reports the picture key
 constexpr int kDefaultRefreshHz = 60;
+constexpr SDL_Scancode kNightKey = SDL_SCANCODE_F9;  // toggles the night picture
 
 // SDL falls back to an invisible video driver when there is no display; a window there could
 // never be seen or answered, unless that driver was asked for by name.
@@ -284,6 +286,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         if (!event.key.repeat) SavePicture();
         break;
       }
+      if (key.scancode == kNightKey) {
+        if (!event.key.repeat) ToggleNightPicture();
+        break;
+      }
       const KeyBytes bytes = TranslateKeyDown(key.scancode, key.mod);
       if (bytes.kind == KeyBytes::kChar) PushKey(bytes.code);
       if (bytes.kind == KeyBytes::kExtended) PushExtendedKey(bytes.code);
@@ -341,6 +347,13 @@ void SdlBackend::TakeEvents() {
   if (windowChanged_) ShowFrame();
 }
 
+// The picture goes over to night colours or back at once, whatever the program is doing.
+void SdlBackend::ToggleNightPicture() {
+  NightPicture = !NightPicture;
+  CaptureFrame(frame_);
+  ShowFrame();
+}
+
 int SdlBackend::MsToNextChore() const {
   int chore_ms = bell_.MsUntilSilent();
   if (titleReporting_) {
@@ -376,10 +389,15 @@ LocalTime SdlBackend::Now() {
   clock_gettime(CLOCK_REALTIME, &now);
   std::tm fields{};
   localtime_r(&now.tv_sec, &fields);
-  return {fields.tm_year + 1900, fields.tm_mon + 1,
-          fields.tm_mday,        fields.tm_wday,
-          fields.tm_hour,        fields.tm_min,
-          fields.tm_sec,         static_cast<int>(now.tv_nsec / kNanosecondsPerHundredth)};
+  return {fields.tm_year + 1900,
+          fields.tm_mon + 1,
+          fields.tm_mday,
+          fields.tm_wday,
+          fields.tm_hour,
+          fields.tm_min,
+          fields.tm_sec,
+          static_cast<int>(now.tv_nsec / kNanosecondsPerHundredth),
+          static_cast<int>(fields.tm_gmtoff)};
 }
 
 void SdlBackend::Beep() {

@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
   void ToggleFullscreen();
   // The picture key: saves what the window shows and reports it in the title for a while.
   void SavePicture();
+  void ToggleNightPicture();
   void RestoreTitleWhenDue();
   // Handles the events that have come, without waiting, and what has fallen due.
   void TakeEvents();

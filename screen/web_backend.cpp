@@ -8,6 +8,7 @@
 
 #include "screen/bell.h"
 #include "screen/clock_units.h"
+#include "screen/night_colours.h"
 #include "screen/picture_name.h"
 #include "screen/video.h"
 #include "screen/web_keys.h"
@@ -20,11 +21,12 @@ constexpr int kExtendedFlag = 256;
 constexpr int kNoKey = -1;
 constexpr int kPointerPressNext = -2;  // the queue's next entry is a pointer press
 constexpr int kPressFields = 4;        // x, y (0..1 across the canvas), clicks, coarse
-constexpr int kClockFields = 8;        // the fields of LocalTime, in its order
+constexpr int kClockFields = 9;        // the fields of LocalTime, in its order
 
 // Why a sleep ended, and what the page asks for (the numbers the page's script uses too).
 constexpr int kWokeByTimeout = 0;
 constexpr int kRequestPicture = 2;  // save the picture
+constexpr int kRequestNight = 3;    // the night picture was switched on or off
 constexpr int kNoRequest = -1;
 
 // clang-format off
@@ -291,7 +293,8 @@ EM_JS(void, WebReadClock, (int* fields, int ms_per_hundredth), {
   const now = new Date();
   const values = [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay(),
                   now.getHours(), now.getMinutes(), now.getSeconds(),
-                  Math.floor(now.getMilliseconds() / ms_per_hundredth)];
+                  Math.floor(now.getMilliseconds() / ms_per_hundredth),
+                  -now.getTimezoneOffset() * 60];
   HEAP32.set(values, fields >> 2);
 });
 
@@ -345,6 +348,16 @@ EM_JS(void, WebAddBarKey, (const char* name, const char* label), {
 
 EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
+});
+
+EM_JS(int, WebNightWanted, (), { return Module.zodivoroPage.night ? 1 : 0; });
+
+EM_JS(void, WebTell, (const char* line), {
+  if (Module.onTell) Module.onTell(UTF8ToString(line));
+});
+
+EM_JS(void, WebOfferNames, (const char* names), {
+  if (Module.onNames) Module.onNames(UTF8ToString(names).split("\n").map((n) => n.split("\t")));
 });
 
 EM_JS(void, WebShowOptionError, (const char* line), {
@@ -415,11 +428,22 @@ WebBackend::WebBackend() {
 // while automatic steps go at the page's pace. The palette is turned into the canvas's byte order
 // first, so that everything made from the frame is in that order.
 void WebBackend::Present() {
+  KeepFrame();
+  if (WebFramesWaiting() >= kFramesAhead) WebAwaitShown(kLongestFrameWaitMs);
+  DrawKept();
+}
+
+// The page's night switch holds for every frame from now on, the one shown too.
+void WebBackend::KeepFrame() {
+  NightPicture = WebNightWanted() != 0;
   CaptureFrame(frame_);
   for (uint32_t& colour : frame_.colours) colour = ToCanvasOrder(colour);
   WebKeepFrame(frame_.indices.data(), frame_.colours.data(), kPaletteSize, frame_.width,
                frame_.height, Video.graphics ? 1 : 0);
-  if (WebFramesWaiting() >= kFramesAhead) WebAwaitShown(kLongestFrameWaitMs);
+}
+
+// The kept frame onto the canvas, from the next of the frames' buffers.
+void WebBackend::DrawKept() {
   slot_ = (slot_ + 1) % rgba_.size();
   std::vector<uint32_t>& rgba = rgba_[slot_];
   ExpandPixels(frame_, rgba);
@@ -429,6 +453,10 @@ void WebBackend::Present() {
 void WebBackend::ServeRequests() {
   for (int request = WebTakeRequest(); request != kNoRequest; request = WebTakeRequest()) {
     if (request == kRequestPicture) SavePicture();
+    if (request == kRequestNight && !frame_.indices.empty()) {
+      KeepFrame();
+      DrawKept();
+    }
   }
 }
 
@@ -465,7 +493,8 @@ void WebBackend::PollInput() {
 LocalTime WebBackend::Now() {
   std::array<int, kClockFields> fields{};
   WebReadClock(fields.data(), kMsPerHundredth);
-  return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
+  return {fields[0], fields[1], fields[2], fields[3], fields[4],
+          fields[5], fields[6], fields[7], fields[8]};
 }
 
 void WebBackend::Beep() {
@@ -490,6 +519,16 @@ void WebBackend::ShowLink(const std::vector<std::string>& options) {
   std::string joined;
   for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
   WebShowLink(joined.c_str());
+}
+
+void WebBackend::Tell(const std::string& line) {
+  WebTell(line.c_str());
+}
+
+void WebBackend::OfferNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : "\n") + name;
+  WebOfferNames(joined.c_str());
 }
 
 void WebBackend::ShowOptionError(const std::string& line) {

@@ -26,6 +26,8 @@ class WebBackend : public Backend {
   void PollInput() override;
   LocalTime Now() override;
   void Beep() override;
+  // The line goes beside the picture.
+  void Tell(const std::string& line) override;
 
   // Sleeps while the page is hidden, so that nothing moves on unseen.
   void PauseWhileHidden();
@@ -36,12 +38,16 @@ class WebBackend : public Backend {
   void AddBarKey(const std::string& name, const std::string& label);
   // Writes the options into the page's address (replacing its history entry).
   void ShowLink(const std::vector<std::string>& options);
+  // Gives the page the names its find control lists: each "value\tlabel".
+  void OfferNames(const std::vector<std::string>& names);
   // Says on the page that the address's options cannot be taken, in the line that names why.
   void ShowOptionError(const std::string& line);
   // Replaces the canvas by the page that says the program has ended and offers a new start.
   void ShowEnded(int exit_code);
 
  private:
+  void KeepFrame();
+  void DrawKept();
   void ServeRequests();
   void SavePicture();
 

@@ -10,6 +10,10 @@
   const kLineCss = 36;        // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180;  // the least room the key bar takes beside or below the picture
   const kKeyBarStore = "zodivoro-key-bar";
+  const kRequestNight = 3;
+  const kNightStore = "zodivoro-night";
+  const kGoOnStore = "zodivoro-go-on";  // a start the page made: past the help screen, then this
+  const kPlaceTimeoutMs = 20000;        // the longest the browser may take to tell its place
   const kMostZoom = 8;            // the closest look, in times the whole picture
   const kWheelZoomPerPixel = 1 / 200;  // a wheel's notch (100 px) zooms e^0.5 times
 
@@ -45,6 +49,13 @@
   let zoom = null;
   let keyBarShown = (localStorage.getItem(kKeyBarStore) ?? (coarse ? "1" : "0")) === "1";
   let cssFullScreen = false;
+  let night = localStorage.getItem(kNightStore) === "1" ||
+              new URLSearchParams(location.search).has("night");
+  const goOn = sessionStorage.getItem(kGoOnStore);  // "draw", "shown" or null
+  sessionStorage.removeItem(kGoOnStore);
+  let helpPassed = false;
+  let linksWritten = 0;  // the addresses written after drawings
+  let noticedAt = 0;     // the number of them when the notice was given
 
   // ---- The options of the address, as the command line's arguments.
   function addressArguments() {
@@ -305,10 +316,83 @@
 
   function say(text) { $("said").textContent = text; }
 
+  // A line beside the picture, until the next drawing's; empty hides it.
+  function notice(text) {
+    $("notice").textContent = text;
+    $("notice").hidden = text === "";
+    noticedAt = linksWritten;
+  }
+
+  function setNight(on) {
+    night = on;
+    localStorage.setItem(kNightStore, on ? "1" : "0");
+    $("night").setAttribute("aria-pressed", String(on));
+    document.body.classList.toggle("night", on);
+    if (page) {
+      page.night = on;
+      page.request(kRequestNight);
+    }
+  }
+
+  // Starts the program afresh with the address's options changed, past the help screen.
+  function startWith(changes, then) {
+    const params = new URLSearchParams(location.search);
+    for (const [name, value] of Object.entries(changes)) {
+      if (value === null) params.delete(name); else params.set(name, value);
+    }
+    if (!params.has("display")) params.set("display", "detect");
+    sessionStorage.setItem(kGoOnStore, then);
+    location.assign(location.pathname + "?" + params.toString().replace(/%2F/g, "/")
+                        .replace(/%3A/g, ":"));
+  }
+
+  // The sky of the browser's place at this moment: asked for only here, on the tap.
+  function hereAndNow() {
+    const refused = (why) => notice("Here and now: " + why + "; the sky stays as it is.");
+    if (!navigator.geolocation) {
+      refused("this browser cannot tell its place");
+      return;
+    }
+    notice("Here and now: asking the browser for its place\u2026");
+    navigator.geolocation.getCurrentPosition((position) => {
+      const {latitude, longitude} = position.coords;
+      startWith({latitude: String(Math.round(latitude)),
+                 longitude: String(Math.round(longitude * 100) / 100),
+                 date: null, time: null, "look-at": null}, "draw");
+    }, (error) => {
+      refused(error.code === error.PERMISSION_DENIED ? "the browser was not allowed to tell its place"
+              : error.code === error.TIMEOUT ? "the browser did not tell its place in time"
+              : "the browser could not find its place");
+    }, {timeout: kPlaceTimeoutMs, maximumAge: 0});
+  }
+
+  function fillFind(names) {
+    const find = $("find");
+    for (const [value, label] of names) {
+      find.append(Object.assign(document.createElement("option"), {value, textContent: label}));
+    }
+    find.disabled = false;
+  }
+
+  $("find").addEventListener("change", (event) => {
+    const name = event.target.value;
+    event.target.blur();
+    if (name) startWith({"look-at": name}, "shown");
+  });
+
   tool("full-screen", toggleFullScreen);
   tool("save", () => page && page.request(kRequestPicture));
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
+  tool("night", () => setNight(!night));
+  // F9 switches the night picture as in the window; the program does not see it.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "F9" || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (!event.repeat) setNight(!night);
+  });
+  tool("here", hereAndNow);
   tool("whole-picture", showWholePicture);
   tool("copy-link", () => {
     const done = () => { $("told").textContent = "link copied"; };  // the screen's text stays
@@ -323,6 +407,8 @@
     setTimeout(layout, 0);
   });
   $("keybar-toggle").setAttribute("aria-pressed", String(keyBarShown));
+  $("night").setAttribute("aria-pressed", String(night));
+  document.body.classList.toggle("night", night);
   $("start-again").addEventListener("click", () => location.assign(location.pathname));
   addEventListener("resize", layout);
 
@@ -366,6 +452,7 @@
     onAbort: showFailed,
     onPageOpen(opened) {
       page = opened;
+      page.night = night;
       showView();
       setSound($("sound").getAttribute("aria-pressed") === "true");  // a choice made while loading
     },
@@ -373,7 +460,17 @@
       if (!$("loading").hidden) keepOffline();
       $("loading").hidden = true;
       fillKeyBar(graphics);
+      // A start the page made goes past the help screen, and draws where it asked for that.
+      if (goOn && !graphics && !helpPassed) {
+        helpPassed = true;
+        page.press(" ");
+      } else if (goOn === "draw" && graphics && helpPassed) {
+        helpPassed = false;
+        page.press("D");
+      }
     },
+    onTell: notice,
+    onNames: fillFind,
     onText(bytes) {
       let text = "";
       for (const byte of bytes) {
@@ -385,7 +482,11 @@
     onBarKey(name, label) {
       commandKeys.push([name, label]);
     },
-    onLink: showLink,
+    onLink(options) {
+      // What was said stays with its own picture; the next one's link takes it away.
+      if (++linksWritten > noticedAt + 1 && !$("notice").hidden) notice("");
+      showLink(options);
+    },
     onPicture(blob, name) {
       const link = document.createElement("a");
       link.href = URL.createObjectURL(blob);

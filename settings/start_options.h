@@ -1,8 +1,10 @@
 // Start-up choices given on the command line: panel fields that replace their initial values,
-// the answer to the driver menu, and the least time an automatic-steps picture stays.
+// the answer to the driver menu, the least time an automatic-steps picture stays, the
+// observer's longitude, the constellation to look at and the night picture.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,12 @@ struct StartField {
 };
 
 struct StartOptions {
-  std::vector<StartField> fields;  // in the order given; a later one wins
-  int16_t driverKey = 0;           // the driver menu's answer ('1', '2', '3'), 0 = ask
-  int stepDwellMs = 0;             // least time each automatic-steps picture stays
+  std::vector<StartField> fields;      // in the order given; a later one wins
+  int16_t driverKey = 0;               // the driver menu's answer ('1', '2', '3'), 0 = ask
+  int stepDwellMs = 0;                 // least time each automatic-steps picture stays
+  std::optional<double> longitudeDeg;  // east positive: "now" is its local mean time
+  int16_t lookAt = 0;                  // constellation the first picture turns to, 0 = none
+  bool night = false;                  // the night picture from the start
 };
 
 extern StartOptions StartUp;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "screen/backend.h"
 #include "screen/clock.h"
 #include "screen/clock_units.h"
+#include "settings/mean_time.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 
 namespace {
 
@@ -21,6 +24,15 @@ int MillisecondsToNextMinute(int second, int hundredths) {
 }  // namespace
 
 ClockReading ReadClock() {
+  if (StartUp.longitudeDeg) {
+    const LocalTime t = LocalMeanTime(ActiveBackend().Now(), *StartUp.longitudeDeg);
+    return {t.year,
+            static_cast<int16_t>(t.month),
+            static_cast<int16_t>(t.day),
+            static_cast<int16_t>(t.hour),
+            static_cast<int16_t>(t.minute),
+            MillisecondsToNextMinute(t.second, t.hundredths)};
+  }
   uint16_t year, month, day, day_of_week, hour, minute, second, hundredths;
   GetDate(year, month, day, day_of_week);
   GetTime(hour, minute, second, hundredths);

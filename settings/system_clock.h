@@ -1,4 +1,5 @@
-// The system clock as the settings take it: date and time to the minute.
+// The system clock as the settings take it: date and time to the minute, the zone's time or,
+// with a longitude among the start-up options, the local mean time there.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "info/constellation_names.h"
 #include "settings/field_handlers.h"
 #include "settings/panel_fields.h"
 #include "shell/exit_codes.h"
@@ -20,6 +21,8 @@ constexpr int kLargestScale = 8;
 constexpr char kHelpIndent[] = "  ";  // before each option form of --help
 constexpr size_t kHelpGap = 2;        // blanks after the longest form, before the texts
 constexpr size_t kHelpColumns = 80;   // the longest line of --help
+constexpr double kLongestLongitudeDeg = 180;
+constexpr size_t kSuggestedNames = 3;  // names offered for an unknown constellation
 
 // The --display names and the title screen's menu keys they answer with.
 struct DisplayAnswer {
@@ -59,6 +62,8 @@ const OptionSpec kOptions[] = {
      kInLink},
     {"time", "H:M|now", "local time at the observer's meridian", "now", Kind::kTime,
      [] { return "hour and minute " + FieldRangeText(kHourField); }, kInLink},
+    {"longitude", "DEG", "east positive: now is its local mean time", nullptr, Kind::kLongitude,
+     [] { return std::string("-180 to 180, whole or with decimals"); }, kInLink},
     {"focus", "MM", "focal length of the lens in whole mm", "12", Kind::kFocus,
      [] { return FieldRangeText(kFocusField); }, kInLink},
     {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270", "180", Kind::kDirection,
@@ -69,6 +74,10 @@ const OptionSpec kOptions[] = {
      kInLink},
     {"no-sun", nullptr, "do not draw the sun", nullptr, Kind::kNoSun, nullptr, kInLink},
     {"no-planets", nullptr, "do not draw the planets", nullptr, Kind::kNoPlanets, nullptr, kInLink},
+    {"look-at", "NAME", "turn to a constellation and highlight it", nullptr, Kind::kLookAt, nullptr,
+     kInLink},
+    {"night", nullptr, "night picture: red on black (F9 toggles it)", nullptr, Kind::kNight,
+     nullptr, kInLink},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", nullptr,
      Kind::kDisplay, nullptr, kInLink},
     {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs,
@@ -186,6 +195,32 @@ std::optional<int> BoundedInteger(const std::string& text, int lowest, int highe
   return value;
 }
 
+// Degrees written as digits with at most one decimal point, an optional minus before them.
+std::optional<double> LongitudeOf(const std::string& text) {
+  const size_t digits_from = text.rfind('-', 0) == 0 ? 1 : 0;
+  const size_t point = text.find('.');
+  const bool well_formed =
+      text.size() > digits_from &&
+      text.find_first_not_of("0123456789.", digits_from) == std::string::npos &&
+      (point == std::string::npos || (point > digits_from && point + 1 < text.size() &&
+                                      text.find('.', point + 1) == std::string::npos));
+  if (!well_formed) return std::nullopt;
+  double degrees = 0;
+  double place = 1;  // of the next digit after the point, once it is passed
+  for (size_t i = digits_from; i < text.size(); ++i) {
+    if (i == point) {
+      place = 0.1;
+    } else if (place < 1) {
+      degrees += (text[i] - '0') * place;
+      place /= 10;
+    } else {
+      degrees = degrees * 10 + (text[i] - '0');
+    }
+  }
+  if (degrees > kLongestLongitudeDeg) return std::nullopt;
+  return digits_from == 1 ? -degrees : degrees;
+}
+
 // Takes the value of one option; false when the value is not of the option's form.
 bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& value) {
   switch (option.kind) {
@@ -203,6 +238,12 @@ bool TakeValue(CommandLine& line, const OptionSpec& option, const std::string& v
         return true;
       }
       return AddFields(line, {kHourField, kMinuteField}, Split(value, ':'));
+    case Kind::kLongitude:
+      line.start.longitudeDeg = LongitudeOf(value);
+      return line.start.longitudeDeg.has_value();
+    case Kind::kLookAt:
+      line.start.lookAt = FindConstellation(value);
+      return line.start.lookAt > 0;
     case Kind::kFocus:
       return AddFields(line, {kFocusField}, {value});
     case Kind::kDirection:
@@ -252,6 +293,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
       break;
+    case Kind::kNight:
+      line.start.night = true;
+      break;
     case Kind::kFullscreen:
       line.window.fullscreen = true;
       break;
@@ -296,6 +340,15 @@ size_t CharacterLength(const std::string& text, size_t i) {
   }
   if (lead == 0xC2 && byte(i + 1) < 0xA0) return 0;
   return length;
+}
+
+// An unknown name for --look-at, with the names nearest to it.
+std::string UnknownConstellation(const std::string& name) {
+  std::string nearest;
+  for (const std::string& shown : NearestNames(name, kSuggestedNames)) {
+    nearest += (nearest.empty() ? "" : ", ") + shown;
+  }
+  return "unknown constellation '" + name + "' for --look-at; nearest: " + nearest;
 }
 
 // The option's line of --help: what it does, the values it takes, its default.
@@ -376,6 +429,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                         "'; use " + Expected(*option));
     }
     if (!TakeValue(line, *option, value)) {
+      if (option->kind == Kind::kLookAt) return UsageError(UnknownConstellation(value));
       return UsageError("invalid value '" + value + "' for --" + name + "; use " +
                         Expected(*option));
     }

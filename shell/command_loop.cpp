@@ -5,9 +5,11 @@
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/settings.h"
+#include "settings/start_options.h"
 #include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
+#include "shell/look_at.h"
 #include "shell/sky_cursor.h"
 #include "sky/colour.h"
 #include "sky/draw_sky.h"
@@ -22,18 +24,23 @@ void Draw() {
   } else if (Settings.AutomaticSteps) {
     RunAutomaticSteps();
   } else {
-    WriteStatus("drawing", kDrawingColour);
-    DrawSky();
+    DrawPicture();
   }
   PlaceCursor();
 }
 
 }  // namespace
 
+void DrawPicture() {
+  WriteStatus("drawing", kDrawingColour);
+  DrawSky();
+}
+
 void CommandLoop() {
   bool running = true;
   ReturnToLatitudeField();
   PlaceCursor();
+  if (StartUp.lookAt > 0) LookAt(StartUp.lookAt);
   while (running) {
     SetDefaultColour();
     switch (CommandOf(KeyCode)) {

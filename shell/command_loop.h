@@ -2,3 +2,6 @@
 #pragma once
 
 void CommandLoop();
+
+// Writes the status word "drawing" and draws the sky once.
+void DrawPicture();

@@ -4,6 +4,7 @@
 #include "screen/backend.h"
 #include "screen/crt.h"
 #include "screen/graph.h"
+#include "screen/night_colours.h"
 #include "screen/video.h"
 #include "settings/panel.h"
 #include "shell/command_loop.h"
@@ -42,6 +43,7 @@ int RunProgram(const StartOptions& options) {
     ResetProgramState();
     SetPointerTranslator(PointerKeysNow);
     StartUp = options;
+    NightPicture = options.night;
     LoadTextLibrary();
     MainProgram();
     return kExitNormal;

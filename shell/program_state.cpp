@@ -10,6 +10,7 @@
 #include "settings/start_options.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
+#include "shell/look_at.h"
 #include "shell/sky_cursor.h"
 #include "sky/camera.h"
 #include "sky/screen_stars.h"
@@ -54,4 +55,5 @@ void ResetProgramState() {
   ProjectedX = ProjectedY = 0;
   ProjectedVisible = false;
   DrawnCamera = ProjectionCamera{};
+  ForgetLookAt();
 }

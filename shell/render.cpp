@@ -23,11 +23,11 @@ void SetClockToNow(HeadlessBackend& backend) {
   localtime_r(&now, &local);
   backend.SetClock(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                    local.tm_min, local.tm_sec);
+  backend.utcOffsetS = static_cast<int>(local.tm_gmtoff);
 }
 
-}  // namespace
-
-int DrawFirstPicture(const StartOptions& options, IndexedFrame& frame) {
+// The first picture as DrawFirstPicture gives it, as palette indices.
+int DrawFirstFrame(const StartOptions& options, IndexedFrame& frame) {
   HeadlessBackend backend;
   SetClockToNow(backend);
   StartOptions answered = options;
@@ -45,12 +45,21 @@ int DrawFirstPicture(const StartOptions& options, IndexedFrame& frame) {
   return drawn ? kExitNormal : code;
 }
 
+}  // namespace
+
+int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
+  IndexedFrame indexed;
+  const int code = DrawFirstFrame(options, indexed);
+  frame = ExpandedFrame(indexed);
+  return code;
+}
+
 // Out of memory the picture is not written, and whatever was begun of it is removed.
 int RenderPicture(const StartOptions& options, const std::string& path, int scale) {
   std::string error;
   try {
     IndexedFrame frame;
-    const int code = DrawFirstPicture(options, frame);
+    const int code = DrawFirstFrame(options, frame);
     if (code != kExitNormal) return code;
     if (WriteFourByThreePng(path, frame, scale, error)) return kExitNormal;
   } catch (const std::bad_alloc&) {

@@ -10,7 +10,7 @@
 // The screen as it shows right after the first drawing with the given start-up choices (the
 // display menu answered by detection unless they answer it). Returns the program's exit code
 // when it ended before drawing, else 0 with the screen in frame.
-int DrawFirstPicture(const StartOptions& options, IndexedFrame& frame);
+int DrawFirstPicture(const StartOptions& options, FrameImage& frame);
 
 // Draws the first picture and writes it to path at the window's 4:3 proportions, enlarged
 // scale times; returns the exit code, after one line on standard error for a failure.

@@ -8,6 +8,7 @@
 #include "settings/start_options.h"
 #include "shell/command_line.h"
 #include "shell/display.h"
+#include "shell/look_at.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ std::vector<std::string> SettingsOptions() {
   options.push_back(OptionArgument(OptionKind::kDisplay, GraphDriver == kEga ? "ega" : "vga"));
   if (StartUp.stepDwellMs > 0) {
     options.push_back(OptionArgument(OptionKind::kStepMs, number(StartUp.stepDwellMs)));
+  }
+  if (StartUp.longitudeDeg) {
+    options.push_back(OptionArgument(OptionKind::kLongitude, RealText(*StartUp.longitudeDeg)));
+  }
+  if (!LookedAtName().empty()) {
+    options.push_back(OptionArgument(OptionKind::kLookAt, LookedAtName()));
   }
   return options;
 }

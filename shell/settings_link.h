@@ -6,5 +6,6 @@
 #include <vector>
 
 // "--latitude=52", "--date=24/12/2026", ...: every panel value that an option sets, the
-// display and the pace of the automatic steps.
+// display, the pace of the automatic steps, the longitude, and the constellation looked at
+// while its picture shows.
 std::vector<std::string> SettingsOptions();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "info/constellation_names.h"
 #include "screen/web_backend.h"
 #include "settings/settings.h"
 #include "shell/command_keys.h"
@@ -60,6 +61,11 @@ int main() {
     page.ShowOptionError(refusal);
     return kExitUsage;
   }
+  std::vector<std::string> names;
+  for (const ConstellationName& name : ConstellationNames()) {
+    names.push_back(name.latin + "\t" + ShownName(name));
+  }
+  page.OfferNames(names);
   const int code = RunProgram(line.start);
   page.ShowEnded(code);
   return code;

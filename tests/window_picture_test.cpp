@@ -1,4 +1,4 @@
-// Where the picture key saves and under which name.
+// Where the picture key saves, under which name, and that it shows what the window shows.
 #include "screen/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "graphics_fixture.h"
+#include "screen/night_colours.h"
 #include "screen/picture_name.h"
+#include "screen/png_file.h"
 #include "temp_folder.h"
 
 namespace {
@@ -126,6 +129,27 @@ TEST_F(PictureFolderTest, SavesIntoThePicturesFolderMadeWhenMissing) {
   EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(EEXIST)));
   setenv("HOME", "home", 1);
   EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(ENOENT)));
+}
+
+// The night picture is saved as the window shows it: red on black.
+TEST_F(PictureFolderTest, TheNightPictureIsSavedRedOnBlack) {
+  const fs::path pictures = Folder("Pictures");
+  HeadlessBackend backend;
+  StartGraphicsScreen(backend, kVga, 2);  // the panel's text in its colours
+  NightPicture = true;
+  const std::string title = SaveWindowPicture(1);
+  NightPicture = false;
+  SetBackend(nullptr);
+  ASSERT_EQ(title.rfind("saved ", 0), 0U) << title;
+  FrameImage png;
+  std::string error;
+  ASSERT_TRUE(ReadPng(fs::directory_iterator(pictures)->path().string(), png, error)) << error;
+  size_t lit = 0;
+  for (const uint32_t pixel : png.argb) {
+    EXPECT_EQ(pixel & 0xFFFFu, 0U) << std::hex << pixel;
+    lit += (pixel & 0xFF0000u) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 0U);
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ wait_lit 0.40 0.70 0.002   # title screen: the driver menu in the middle rows
 key 2                      # VGA driver
 key space                  # leave the help screen
 wait_lit 0.90 1.00 0.01    # graphics screen: the panel rows at the foot
+key d                      # a picture with its stars
+wait_coloured() {  # "none" or "some": waits up to 10 s for pixels of more than one component
+  for _ in $(seq 50); do
+    count=$(screenshot coloured)
+    if [ "$1" = none ] && [ "$count" -eq 0 ] && [ "$(lit 0 1)" != 0.0 ]; then return 0; fi
+    if [ "$1" = some ] && [ "$count" -gt 0 ]; then return 0; fi
+    sleep 0.2
+  done
+  echo "the window never showed $1 pixels of mixed colour (last $count)" >&2
+  return 1
+}
+wait_coloured some
+key F9                     # the night picture: shades of red only
+wait_coloured none
+key F9                     # and back
+wait_coloured some
 key Right Right Down       # the sky cursor moves
 key Delete Insert          # hide and restore the panel
 wait_lit 0.90 1.00 0.01

@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
       {"highlight.png", With(kWinterSky, {"--display", "vga"}), " DFH"},
       {"fisheye.png",
        With(kWinterSky, {"--display", "vga", "--fisheye", "--height", "90", "--focus", "8"}), " D"},
+      {"night.png", With(kWinterSky, {"--display", "vga", "--night", "--look-at", "Orion"}), " "},
   };
   bool ok = true;
   for (const DocsPicture& picture : pictures) ok = MakePicture(picture, argv[1]) && ok;

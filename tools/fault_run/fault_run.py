@@ -9,7 +9,7 @@ The faults are planted in a copy of the source tree (build-faults/src, refreshed
 tree at every start), never in the working tree itself, so an interrupted run leaves nothing to
 restore. The copy is built incrementally in build-faults/build and the suite runs with ctest,
 stopping at the first failing test. Left out are the tests that cannot see a fault of the
-program: the browser test, the web folder's check and the layers' check of both builds (they
+program: the browser tests, the web folder's check and the layers' check of both builds (they
 need the web build, which is not made here; the first compares the page with the native program
 built from the same faulty source, and a one-line fault changes no include) and the package and
 source-tarball tests (they check packaging, not behaviour). A fault is caught when
@@ -31,7 +31,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-EXCLUDED_TESTS = "^(browser_test|web_release_test|layers_test|package_test|source_tarball_test)$"
+EXCLUDED_TESTS = (
+    "^(browser_test|here_and_now_test|web_release_test|layers_test|package_test|source_tarball_test)$"
+)
 FIRST_BUILD_TIMEOUT_S = 3600
 BUILD_TIMEOUT_S = 300  # an incremental build takes a minute or two; more is a step that hangs
 SUITE_TIMEOUT_S = 1800
