@@ -261,7 +261,9 @@ TEST(CommandLineTest, LinksRefuseWhatOnlyTheCommandLineTakes) {
     std::string refusal;
   } cases[] = {
       {{}, ""},
-      {{"--latitude=-34", "--fisheye", "--display=ega", "--step-ms=200"}, ""},
+      {{"--latitude=-34", "--fisheye", "--display=ega", "--step-ms=200", "--longitude=4.9",
+        "--look-at=Orion", "--night"},
+       ""},
       {{"--fullscreen"}, refused("--fullscreen")},
       {{"--latitude=5", "--window-scale=2"}, refused("--window-scale")},
       {{"--render=sky.png", "--scale=2"}, refused("--scale")},
