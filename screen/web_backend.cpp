@@ -128,6 +128,7 @@ EM_JS(void, WebOpenPage, (), {
   };
   document.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.target.closest && event.target.closest("form")) return;  // typed into the page's form
     const name = event.key == "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
     if (page.press(name)) event.preventDefault();
   });
@@ -190,6 +191,9 @@ EM_JS(void, WebListenToPointer, (), {
     finger = null;
     press(event);
   });
+  // A canvas that takes clicks is a tap's target of its own: the browser's touch adjustment then
+  // keeps a tap near its edge on it instead of moving it to a key beside it.
+  canvas.addEventListener("click", () => page.startAudio());
 });
 
 EM_JS(int, WebTakeKey, (), {
@@ -348,6 +352,10 @@ EM_JS(void, WebAddBarKey, (const char* name, const char* label), {
 
 EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
+});
+
+EM_JS(void, WebShowPanel, (const char* entries), {
+  if (Module.onPanel) Module.onPanel(UTF8ToString(entries));
 });
 
 EM_JS(int, WebNightWanted, (), { return Module.zodivoroPage.night ? 1 : 0; });
@@ -519,6 +527,10 @@ void WebBackend::ShowLink(const std::vector<std::string>& options) {
   std::string joined;
   for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
   WebShowLink(joined.c_str());
+}
+
+void WebBackend::ShowPanel(const std::string& entries) {
+  WebShowPanel(entries.c_str());
 }
 
 void WebBackend::Tell(const std::string& line) {

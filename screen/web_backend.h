@@ -38,6 +38,9 @@ class WebBackend : public Backend {
   void AddBarKey(const std::string& name, const std::string& label);
   // Writes the options into the page's address (replacing its history entry).
   void ShowLink(const std::vector<std::string>& options);
+  // Hands the page's form the panel's entries as text; at every wait for a key, since the form
+  // gives its next entry there.
+  void ShowPanel(const std::string& entries);
   // Gives the page the names its find control lists: each "value\tlabel".
   void OfferNames(const std::vector<std::string>& names);
   // Says on the page that the address's options cannot be taken, in the line that names why.

@@ -1,7 +1,7 @@
 // The page around the program: loads its module with a progress bar, hands it the options of
 // the address, lays the screen out at whole device pixels, and offers the on-screen keys, the
-// toolbar (full screen, save picture, sound, keys, copy link), the text mirror for screen
-// readers and the offline cache. The program's side of it is screen/web_backend.cpp.
+// panel as a form, the toolbar (full screen, save picture, sound, keys, form, copy link), the
+// text mirror for screen readers and the offline cache. The program's side of it is screen/web_backend.cpp.
 "use strict";
 
 (function () {
@@ -10,6 +10,7 @@
   const kLineCss = 36;        // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180;  // the least room the key bar takes beside or below the picture
   const kKeyBarStore = "zodivoro-key-bar";
+  const kFormStore = "zodivoro-form";
   const kRequestNight = 3;
   const kNightStore = "zodivoro-night";
   const kGoOnStore = "zodivoro-go-on";  // a start the page made: past the help screen, then this
@@ -19,7 +20,8 @@
 
   // The keys of the bar for the text screens and the typing keys of the graphics screen, as
   // KeyboardEvent names with their labels; the program adds its command keys after these.
-  const kTextScreenKeys = [["1", "1"], ["2", "2"], ["Space", "Space"], ["Enter", "Enter"]];
+  const kTextScreenKeys =
+      [["1", "1"], ["2", "2"], ["3", "3"], ["Space", "Space"], ["Enter", "Enter"]];
   const kTypingKeys = [
     ..."1234567890".split("").map((d) => [d, d]), ["-", "\u2212"], ["Y", "Y"], ["N", "N"],
     ["Space", "Space"], ["Backspace", "\u232b"],
@@ -48,7 +50,10 @@
   // whole picture.
   let zoom = null;
   let keyBarShown = (localStorage.getItem(kKeyBarStore) ?? (coarse ? "1" : "0")) === "1";
+  let formShown = localStorage.getItem(kFormStore) === "1";
+  let graphicsScreen = false;
   let cssFullScreen = false;
+  document.body.classList.toggle("coarse", coarse);
   let night = localStorage.getItem(kNightStore) === "1" ||
               new URLSearchParams(location.search).has("night");
   const goOn = sessionStorage.getItem(kGoOnStore);  // "draw", "shown" or null
@@ -83,16 +88,25 @@
     return {width: w - (w % 4), height: (w - (w % 4)) * 3 / 4};
   }
 
+  // The key bar, or on the graphics screen the form where chosen; none once the program stopped.
+  function sideElement() {
+    if (canvas.hidden) return null;
+    if (formShown && graphicsScreen) return $("panel-form");
+    return keyBarShown ? $("keybar") : null;
+  }
+
   function layout() {
     const dpr = devicePixelRatio || 1;
     const vw = innerWidth, vh = innerHeight;
+    const bar = sideElement();
+    $("keybar").hidden = bar !== $("keybar");
+    $("panel-form").hidden = bar !== $("panel-form");
     // The page's own full screen gives the tool line's room to the picture, but not over keys.
-    const line = cssFullScreen && !keyBarShown ? 0 : kLineCss;
+    // The line is higher where its help wraps.
+    const line = cssFullScreen && !bar ? 0 : Math.max(kLineCss, $("line").offsetHeight);
     let area = {x: 0, y: 0, width: vw, height: vh - line};
     let roomHeight = area.height;  // a zoomed picture's, down to the keys below it
-    const bar = $("keybar");
-    bar.hidden = !keyBarShown || canvas.hidden;  // no keys once the program has stopped
-    if (keyBarShown) {
+    if (bar) {
       const below = fit(vw, vh - line - kKeyBarMinCss), beside = fit(vw - kKeyBarMinCss, vh - line);
       if (below.width >= beside.width) {
         const h = Math.min(vw * 3 / 4, vh - line - kKeyBarMinCss);
@@ -112,7 +126,7 @@
     // it when that makes the difference (not beside the key bar, nor on a touch screen, where a
     // line shown on demand would be tapped unseen); else the largest 4:3 size.
     let size = fit(Math.floor(area.width * dpr), Math.floor(area.height * dpr));
-    const spare = keyBarShown || coarse ? 0 : line;
+    const spare = bar || coarse ? 0 : line;
     const whole = Math.floor(Math.min(area.width * dpr / kSource.width,
                                       (area.height + spare) * dpr / kSource.height));
     const yields = spare > 0 && whole >= 1 && whole * kSource.width > size.width;
@@ -265,9 +279,8 @@
       key.type = "button";
       key.tabIndex = -1;
       const [letter, word] = label.split(" ");
-      key.textContent = letter;
-      key.setAttribute("aria-label", label);
-      if (word) key.append(Object.assign(document.createElement("small"), {textContent: word}));
+      key.textContent = letter;  // the name is what the key shows: "D draw"
+      if (word) key.append(" ", Object.assign(document.createElement("small"), {textContent: word}));
       key.dataset.key = name;
       bar.append(key);
     }
@@ -307,6 +320,13 @@
     $("sound").setAttribute("aria-pressed", String(on));
   }
 
+  function setForm(shown) {
+    formShown = shown;
+    localStorage.setItem(kFormStore, shown ? "1" : "0");
+    $("form-toggle").setAttribute("aria-pressed", String(shown));
+    layout();
+  }
+
   function setKeyBar(shown) {
     keyBarShown = shown;
     localStorage.setItem(kKeyBarStore, shown ? "1" : "0");
@@ -341,6 +361,7 @@
       if (value === null) params.delete(name); else params.set(name, value);
     }
     if (!params.has("display")) params.set("display", "detect");
+    params.delete("draw");  // the start goes on as `then` says, not as the link's drawing
     sessionStorage.setItem(kGoOnStore, then);
     location.assign(location.pathname + "?" + params.toString().replace(/%2F/g, "/")
                         .replace(/%3A/g, ":"));
@@ -384,6 +405,7 @@
   tool("save", () => page && page.request(kRequestPicture));
   tool("sound", () => setSound($("sound").getAttribute("aria-pressed") !== "true"));
   tool("keybar-toggle", () => setKeyBar(!keyBarShown));
+  tool("form-toggle", () => setForm(!formShown));
   tool("night", () => setNight(!night));
   // F9 switches the night picture as in the window; the program does not see it.
   document.addEventListener("keydown", (event) => {
@@ -407,14 +429,151 @@
     setTimeout(layout, 0);
   });
   $("keybar-toggle").setAttribute("aria-pressed", String(keyBarShown));
+  $("form-toggle").setAttribute("aria-pressed", String(formShown));
   $("night").setAttribute("aria-pressed", String(night));
   document.body.classList.toggle("night", night);
   $("start-again").addEventListener("click", () => location.assign(location.pathname));
   addEventListener("resize", layout);
 
+  // ---- The panel as a form: a control a field (date and time one each, written as links write
+  // them), filled from the program's panel at every wait for a key. An entry becomes the keys
+  // that lead to its field and type its text, so the program keeps its values, rules and bell.
+  const kJoined = {date: "/", time: ":"};  // the separators of the fields one control joins
+  const kFormats = {date: "day/month/year, as 21/6/2025", time: "hour:minute, as 22:00"};
+  let entries = [];   // the program's panel at its last wait: {name, yesNo, reach, text}
+  let controls = [];  // {name, fields: [numbers], yesNo, input}
+  const pending = [];  // the form's entries and commands not yet given, each a function of keys
+
+  function readEntries(text) {
+    return text === "" ? [] : text.split("\n").map((line) => {
+      const [name, yesNo, reach, value] = line.split("\t");
+      return {name, yesNo: yesNo === "Y", reach: reach === "" ? [] : reach.split(" "), text: value};
+    });
+  }
+
+  function addControl(control, number) {
+    const id = "field-" + number;
+    const row = document.createElement("div");
+    const label = Object.assign(document.createElement("label"), {htmlFor: id});
+    label.textContent = control.name;
+    const input = Object.assign(document.createElement("input"), {id, autocomplete: "off"});
+    if (control.yesNo) {
+      input.type = "checkbox";
+      input.setAttribute("role", "switch");
+    } else if (control.fields.length > 1) {
+      input.type = "text";
+      input.spellcheck = false;
+      input.enterKeyHint = "done";
+      input.setAttribute("aria-describedby", id + "-format");
+      label.append(Object.assign(document.createElement("small"),
+                                 {id: id + "-format", textContent: kFormats[control.name]}));
+    } else {
+      input.type = "number";  // the numeric keyboard, with a minus
+      input.step = "1";
+      input.enterKeyHint = "done";
+    }
+    input.addEventListener("change", () => enter(control));
+    input.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") input.blur();  // a phone keyboard's Done: the entry is made
+    });
+    control.input = input;
+    row.append(label, input);
+    $("form-controls").append(row);
+  }
+
+  // Builds the controls for the fields of the program's set: "date, day", "date, month" and
+  // "date, year" become one control, "date".
+  function buildForm() {
+    $("form-controls").replaceChildren();
+    controls = [];
+    entries.forEach((entry, number) => {
+      const [group, part] = entry.name.split(", ");
+      const last = controls.at(-1);
+      if (part && last && last.name === group) {
+        last.fields.push(number);
+      } else {
+        controls.push({name: part ? group : entry.name, fields: [number], yesNo: entry.yesNo});
+      }
+    });
+    controls.forEach((control) => addControl(control, control.fields[0]));
+  }
+
+  // The program's values in every control but the one being typed into.
+  function showValues() {
+    if (!entries.length) return;  // the panel takes no entries now: the form keeps its values
+    for (const control of controls) {
+      const input = control.input;
+      if (input === document.activeElement && !control.yesNo) continue;
+      const texts = control.fields.map((number) => entries[number].text.trim());
+      if (control.yesNo) {
+        input.checked = texts[0] === "Y";
+      } else {
+        input.value = texts.join(kJoined[control.name] ?? "");
+      }
+    }
+  }
+
+  // The keys of an entry, against the program's panel when they are given; null where the
+  // text has not the control's form.
+  function entryKeys(control) {
+    const first = () => entries[control.fields[0]]?.reach ?? [];  // none: the panel has gone
+    if (control.yesNo) return () => [...first(), control.input.checked ? "Y" : "N"];
+    const parts = control.input.value.trim().split(kJoined[control.name] ?? /$^/);
+    const widths = control.fields.map((number) => entries[number].text.length);
+    const fits = parts.length === widths.length &&
+                 parts.every((part, i) => /^-?\d+$/.test(part) && part.length <= widths[i]);
+    if (!fits) return null;
+    // Typed over the whole field, blanks after the number; Tab from one part to the next.
+    const typed = parts.flatMap((part, i) => [...(i ? ["Tab"] : []), ...part.padEnd(widths[i])]);
+    return () => (entries.length ? [...first(), ...typed] : []);
+  }
+
+  function enter(control) {
+    const keys = entryKeys(control);
+    control.input.setAttribute("aria-invalid", String(!keys));
+    $("form-error").textContent =
+        keys ? "" : control.name + ": " + (kFormats[control.name] ?? "a whole number that fits the field");
+    if (!keys) return;
+    pending.push(keys);
+    givePending();
+  }
+
+  // Gives the next entry while the program waits (at its wait, or asleep in it) with no key
+  // before it; the next waits give the rest.
+  function givePending(atWait = false) {
+    if (!page || !pending.length || page.queue.length) return;
+    if (!atWait && page.canvas.dataset.waiting !== "1") return;
+    for (const key of pending.shift()()) page.press(key);
+  }
+
+  let formNames = "";  // the fields the controls were made for
+  function followPanel(text) {
+    entries = readEntries(text);
+    const names = entries.map(({name}) => name).join();
+    if (entries.length && names !== formNames) {
+      formNames = names;
+      buildForm();
+    }
+    $("form-fields").disabled = !entries.length;
+    showValues();
+    givePending(true);
+  }
+
+  $("form-commands").addEventListener("click", (event) => {
+    const command = event.target.closest("button");
+    if (!command) return;
+    command.blur();  // the keyboard's keys go to the program again
+    pending.push(() => [command.dataset.key]);
+    givePending();
+  });
+  $("panel-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (document.activeElement) document.activeElement.blur();  // enters it, closes the keyboard
+  });
+
   // ---- Loading: the module fetched with its progress shown, then started.
   function showFailed() {
-    for (const id of ["screen", "loading", "keybar"]) $(id).hidden = true;
+    for (const id of ["screen", "loading", "keybar", "panel-form"]) $(id).hidden = true;
     $("failed").hidden = false;
   }
 
@@ -460,6 +619,8 @@
       if (!$("loading").hidden) keepOffline();
       $("loading").hidden = true;
       fillKeyBar(graphics);
+      graphicsScreen = graphics;
+      layout();
       // A start the page made goes past the help screen, and draws where it asked for that.
       if (goOn && !graphics && !helpPassed) {
         helpPassed = true;
@@ -487,6 +648,7 @@
       if (++linksWritten > noticedAt + 1 && !$("notice").hidden) notice("");
       showLink(options);
     },
+    onPanel: followPanel,
     onPicture(blob, name) {
       const link = document.createElement("a");
       link.href = URL.createObjectURL(blob);
@@ -496,12 +658,12 @@
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
     onOptionError(line) {
-      for (const id of ["screen", "loading", "keybar"]) $(id).hidden = true;
+      for (const id of ["screen", "loading", "keybar", "panel-form"]) $(id).hidden = true;
       $("option-error").querySelector("p").textContent = line;
       $("option-error").hidden = false;
     },
     onEnded(exitCode) {
-      for (const id of ["screen", "keybar", "line"]) $(id).hidden = true;
+      for (const id of ["screen", "keybar", "panel-form", "line"]) $(id).hidden = true;
       const ended = $("ended");
       if (exitCode != 0) ended.querySelector("p").textContent += " (exit code " + exitCode + ")";
       ended.hidden = false;

@@ -44,7 +44,27 @@ void CloseUp(std::string& text, int16_t first, int16_t last, int16_t position, i
   ShowCell(text, last, row);
 }
 
+// The working text of the number field being edited, and its row, for ShownRowText.
+const std::string* TypedFieldText = nullptr;
+int16_t TypedFieldRow = 0;
+
+// Shows the working text in place of its row while the edit runs, however the edit ends.
+class TypingShown {
+ public:
+  TypingShown(const std::string& working, int16_t row) {
+    TypedFieldText = &working;
+    TypedFieldRow = row;
+  }
+  ~TypingShown() { TypedFieldText = nullptr; }
+  TypingShown(const TypingShown&) = delete;
+  TypingShown& operator=(const TypingShown&) = delete;
+};
+
 }  // namespace
+
+const std::string& ShownRowText(const std::string& row_text, int16_t row) {
+  return TypedFieldText != nullptr && TypedFieldRow == row ? *TypedFieldText : row_text;
+}
 
 void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, int16_t last,
                      int16_t row, int32_t& value) {
@@ -52,6 +72,7 @@ void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, in
   std::string working = row_text;
   int16_t position = 1;
   MoveToCell(first, row);
+  const TypingShown shown(working, row);
   for (;;) {
     ReadKeyCode(key_code);
     if (IsFieldCharacter(key_code)) {

@@ -29,6 +29,10 @@ inline constexpr LoopKeys NumberExitKeys = YesNoExitKeys;
 void EditNumberField(std::string& row_text, int16_t& key_code, int16_t first, int16_t last,
                      int16_t row, int32_t& value);
 
+// The row text as the panel shows it: the working text while EditNumberField edits a field
+// of that row, else row_text itself.
+const std::string& ShownRowText(const std::string& row_text, int16_t row);
+
 // Reads characters first..first + width - 1 of text as an optionally negative decimal number
 // followed only by blanks; an all-blank field or a lone "-" is 0. Returns whether it parses;
 // value holds the number read (meaningful only when it parses).

@@ -20,7 +20,6 @@ int32_t EditNumber(uint8_t field) {
   WriteCells(text, f.first, f.last, f.first, f.row);
   CurrentField = field;
   WaitingFor = KeyWait::kField;
-  EditedField = field;
   int32_t value = 0;
   EditNumberField(text, KeyCode, f.first, f.last, f.row, value);
   return value;
@@ -51,10 +50,9 @@ bool& SwitchOf(uint8_t field) {
 
 void EditSwitch(uint8_t field) {
   const PanelField& f = kPanelFields[field];
-  WaitingFor = KeyWait::kField;
-  EditedField = field;
-  EditYesNoField(PanelRowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
   CurrentField = field;
+  WaitingFor = KeyWait::kField;
+  EditYesNoField(PanelRowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
 }
 
 // Returns value brought into 1..count: count added once to a value <= 0, then count

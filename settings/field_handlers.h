@@ -1,6 +1,6 @@
-// The nineteen fields of the settings panel: each handler edits its field once, stores the
-// value into the Settings, redraws the field in the given colour and sets CurrentField to its
-// number. Keys are read into KeyCode, which holds the key that ended the edit on return.
+// The nineteen fields of the settings panel: each handler sets CurrentField to its number,
+// edits its field once, stores the value into the Settings and redraws the field in the given
+// colour. Keys are read into KeyCode, which holds the key that ended the edit on return.
 #pragma once
 
 #include <cstdint>

@@ -34,9 +34,9 @@ constexpr uint8_t kFullFieldCount = 19;
 // What a field holds: a number typed in digits, or the letter Y or N.
 enum class FieldKind : uint8_t { kNumber, kYesNo };
 
-// A field of the panel: the panel's words before it (as the screen's text names the field), its
-// row and its first and last columns (panel cells, also the positions in the row strings), and
-// its kind.
+// A field of the panel: its name, the panel's words before it (as the screen's text and the
+// page's form name the field; a step field's with "step" after them), its row and its first
+// and last columns (panel cells, also the positions in the row strings), and its kind.
 struct PanelField {
   const char* label;
   int16_t row;
@@ -61,11 +61,11 @@ inline constexpr std::array<PanelField, kFullFieldCount> kPanelFields = {{
     {"planets", 24, 80, 80, FieldKind::kYesNo},
     {"automatic steps", 25, 17, 17, FieldKind::kYesNo},
     {"realtime", 25, 29, 29, FieldKind::kYesNo},
-    {"years", 25, 38, 41, FieldKind::kNumber},
-    {"months", 25, 50, 51, FieldKind::kNumber},
-    {"days", 25, 58, 59, FieldKind::kNumber},
-    {"hours", 25, 68, 69, FieldKind::kNumber},
-    {"minutes", 25, 79, 80, FieldKind::kNumber},
+    {"years step", 25, 38, 41, FieldKind::kNumber},
+    {"months step", 25, 50, 51, FieldKind::kNumber},
+    {"days step", 25, 58, 59, FieldKind::kNumber},
+    {"hours step", 25, 68, 69, FieldKind::kNumber},
+    {"minutes step", 25, 79, 80, FieldKind::kNumber},
 }};
 
 // The number of cells of a field.

@@ -29,7 +29,7 @@ struct DisplayAnswer {
   const char* name;
   int16_t menuKey;
 };
-constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", '3'}};
+constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", kDetectAnswer}};
 
 using Kind = OptionKind;
 
@@ -80,6 +80,8 @@ const OptionSpec kOptions[] = {
      nullptr, kInLink},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", nullptr,
      Kind::kDisplay, nullptr, kInLink},
+    {"draw", nullptr, "open on the drawn sky, title and help answered", nullptr, Kind::kDraw,
+     nullptr, kInLink},
     {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs,
      [] { return WholeNumbers(0, kLongestDwellMs); }, kInLink},
     {"render", "FILE.png", "draw the picture without a window into a file", nullptr, Kind::kRender,
@@ -292,6 +294,9 @@ void TakeSwitch(CommandLine& line, const OptionSpec& option) {
       break;
     case Kind::kNoPlanets:
       line.start.fields.push_back({kPlanetsField, "N"});
+      break;
+    case Kind::kDraw:
+      line.start.draw = true;
       break;
     case Kind::kNight:
       line.start.night = true;

@@ -25,6 +25,7 @@ enum class OptionKind {
   kLookAt,
   kNight,
   kDisplay,
+  kDraw,
   kStepMs,
   kRender,
   kScale,

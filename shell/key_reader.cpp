@@ -5,7 +5,6 @@
 int16_t KeyCode;
 uint8_t CurrentField;
 KeyWait WaitingFor = KeyWait::kAnyKey;
-uint8_t EditedField;
 
 void ReadKeyCode(int16_t& code) {
   const auto first = static_cast<uint8_t>(ReadKey());

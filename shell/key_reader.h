@@ -30,21 +30,20 @@ constexpr int16_t kKeyIns = ExtendedKey(kScanIns);
 constexpr int16_t kKeyDel = ExtendedKey(kScanDel);
 
 extern int16_t KeyCode;       // the key the command loop acts on next
-extern uint8_t CurrentField;  // the panel field edited last, 0..18
+extern uint8_t CurrentField;  // the panel field being edited, else the one edited last, 0..18
 
 // Where the program reads keys now, so that a pointer press can be turned into the keys that
 // act there. Each place that reads keys sets it before it reads.
 enum class KeyWait : uint8_t {
   kAnyKey,        // a text screen, a finished picture, an animation: any key goes on
   kCommand,       // the command loop, outside the field editor
-  kField,         // the field editor, on field EditedField
+  kField,         // the field editor, on field CurrentField
   kHighlighted,   // the highlight mode, before the name or info
   kNameShown,     // the highlight mode's name display
   kInfoShown,     // the highlight mode's info display
   kLinesRemoved,  // the panel is hidden until Ins or Esc
 };
 extern KeyWait WaitingFor;
-extern uint8_t EditedField;  // the field being edited while WaitingFor is kField
 
 // Waits for a key: its character code, or the ExtendedKey of an extended key's scan code.
 void ReadKeyCode(int16_t& code);

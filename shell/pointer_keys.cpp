@@ -40,19 +40,8 @@ uint8_t FieldCount() {
 std::string FieldKeys(const PointerPress& press) {
   const CellPlace cell = CellAt(press.x, press.y);
   const int16_t field = FieldAtCell(cell.column, cell.row, FieldCount());
-  std::string bytes;
-  if (field == kNoField) return bytes;
-  const bool editing = WaitingFor == KeyWait::kField;
-  const uint8_t from = editing ? EditedField : CurrentField;
-  if (!editing && field == from) {
-    // Outside the editor the loop enters a field from a neighbour: one on and back.
-    Append(bytes, kKeyTab);
-    Append(bytes, kKeyShiftTab);
-    return bytes;
-  }
-  const int16_t steps = FieldStepsBetween(from, static_cast<uint8_t>(field), FieldCount());
-  Append(bytes, steps > 0 ? kKeyTab : kKeyShiftTab, std::abs(steps));
-  return bytes;
+  if (field == kNoField) return {};
+  return KeysToField(static_cast<uint8_t>(field));
 }
 
 // Whether a press that many steps from the cursor is on the cross as drawn.
@@ -95,6 +84,20 @@ bool OnPanel(const PointerPress& press) {
 }
 
 }  // namespace
+
+std::string KeysToField(uint8_t field) {
+  std::string bytes;
+  const bool editing = WaitingFor == KeyWait::kField;
+  if (!editing && field == CurrentField) {
+    // Outside the editor the loop enters a field from a neighbour: one on and back.
+    Append(bytes, kKeyTab);
+    Append(bytes, kKeyShiftTab);
+    return bytes;
+  }
+  const int16_t steps = FieldStepsBetween(CurrentField, field, FieldCount());
+  Append(bytes, steps > 0 ? kKeyTab : kKeyShiftTab, std::abs(steps));
+  return bytes;
+}
 
 PointerKeys PointerKeysNow(const PointerPress& press) {
   const bool commands = WaitingFor == KeyWait::kCommand || WaitingFor == KeyWait::kField;

@@ -5,7 +5,14 @@
 // program takes any key a press is one.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "screen/backend.h"
 
 // The keys a press stands for where the program reads keys now (WaitingFor).
 PointerKeys PointerKeysNow(const PointerPress& press);
+
+// The key bytes that lead the command loop or the field editor into the editor of the panel
+// field (0..18), from where it waits now: Tab or Shift-Tab presses, the fewer of the two.
+std::string KeysToField(uint8_t field);

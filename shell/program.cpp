@@ -18,6 +18,16 @@
 
 namespace {
 
+// With the draw choice the help screen's key and D (unless a look at a constellation draws)
+// wait in the key buffer, and the title's menu is answered (by autodetection unless a display
+// was chosen).
+void QueueDrawingKeys() {
+  if (!StartUp.draw) return;
+  if (StartUp.driverKey == 0) StartUp.driverKey = kDetectAnswer;
+  PushKey(' ');
+  if (StartUp.lookAt == 0) PushKey('D');  // a look at a constellation draws by itself
+}
+
 void MainProgram() {
   SetUpGraphics();
   int16_t key = 0;
@@ -43,6 +53,7 @@ int RunProgram(const StartOptions& options) {
     ResetProgramState();
     SetPointerTranslator(PointerKeysNow);
     StartUp = options;
+    QueueDrawingKeys();
     NightPicture = options.night;
     LoadTextLibrary();
     MainProgram();

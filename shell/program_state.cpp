@@ -41,7 +41,6 @@ void ResetProgramState() {
   KeyCode = 0;
   CurrentField = 0;
   WaitingFor = KeyWait::kAnyKey;
-  EditedField = 0;
   PanelRow23.clear();
   PanelRow24.clear();
   PanelRow25.clear();

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int16_t kDetectAnswer = '3';
-
 void SetClockToNow(HeadlessBackend& backend) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -32,6 +30,7 @@ int DrawFirstFrame(const StartOptions& options, IndexedFrame& frame) {
   SetClockToNow(backend);
   StartOptions answered = options;
   if (answered.driverKey == 0) answered.driverKey = kDetectAnswer;
+  answered.draw = false;  // the keys below draw it
   bool drawn = false;
   // Past the help screen, draw, keep the screen, then leave as a user would.
   backend.Type(" ").Type("D").Then([&] {

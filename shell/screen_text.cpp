@@ -1,10 +1,14 @@
 #include "shell/screen_text.h"
 
+#include "info/nearest_constellation.h"
+#include "info/text_library.h"
 #include "screen/video.h"
 #include "screen/written_text.h"
 #include "settings/panel.h"
 #include "settings/panel_fields.h"
 #include "shell/key_reader.h"
+#include "shell/panel_entries.h"
+#include "shell/sky_cursor.h"
 
 namespace {
 
@@ -12,12 +16,6 @@ std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The cells first..last (counted from 1) of a row string, blanks around them dropped.
-std::string Cells(const std::string& row, int first, int last) {
-  if (static_cast<int>(row.size()) < first) return "";
-  return Trimmed(row.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
 }
 
 std::string ConsoleText() {
@@ -33,15 +31,26 @@ std::string ConsoleText() {
   return text;
 }
 
+// The name line of the constellation the highlight mode shows, "" where it shows none.
+std::string HighlightedName() {
+  int16_t first = 0;
+  int16_t last = 0;
+  FindInfoLines(NearestConstellation(CursorX, CursorY), first, last);
+  return first > 0 ? Trimmed(std::string(InfoLineDisplayText(first))) : "";
+}
+
 std::string PanelText() {
   const std::string status = Trimmed(StatusWord);
+  const std::string highlighted =
+      WaitingFor == KeyWait::kHighlighted ? HighlightedName() : std::string();
+  if (!highlighted.empty())
+    return status + (status.empty() ? "" : "\n") + "highlighted: " + highlighted;
   if (CurrentField >= kFullFieldCount) return status;
-  const PanelField& field = kPanelFields[CurrentField];
   std::string text = status;
   if (!text.empty()) text += '\n';
-  text += field.label;
+  text += FieldName(CurrentField);
   text += ": ";
-  text += Cells(PanelRowText(field.row), field.first, field.last);
+  text += Trimmed(ShownFieldText(CurrentField));
   return text;
 }
 

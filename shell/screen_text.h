@@ -4,6 +4,7 @@
 #include <string>
 
 // The text console's lines; on the graphics screen the lines written over the picture (a
-// constellation's name or information text), else the status word and the field being edited
-// with its value. Lines are separated by '\n'.
+// constellation's name or information text), else the status word and either the highlighted
+// constellation's name or the field being edited with its value as typed. Lines are separated
+// by '\n'.
 std::string ScreenText();

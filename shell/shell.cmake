@@ -13,7 +13,7 @@ zv_library(zv_shell
   SOURCES
     settings/animation.cpp settings/animation.h shell/closing_text.cpp shell/command_line.cpp
     shell/command_line.h shell/command_loop.cpp shell/command_loop.h shell/look_at.cpp
-    shell/look_at.h shell/pointer_keys.cpp
+    shell/look_at.h shell/panel_entries.cpp shell/panel_entries.h shell/pointer_keys.cpp
     shell/pointer_keys.h shell/program.cpp shell/program.h shell/program_state.cpp
     shell/program_state.h shell/screen_text.cpp shell/screen_text.h shell/settings_link.cpp
     shell/settings_link.h shell/startup.cpp shell/startup.h shell/text_screens.cpp

@@ -12,10 +12,14 @@
 #include "screen/headless.h"
 #include "screen_reading.h"
 #include "settings/panel.h"
+#include "settings/panel_fields.h"
 #include "settings/settings.h"
 #include "shell/display.h"
+#include "shell/key_reader.h"
 #include "shell/program.h"
+#include "shell/render.h"
 #include "shell/settings_link.h"
+#include "sky/draw_sky.h"
 
 namespace {
 
@@ -138,6 +142,48 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
     EXPECT_EQ(ParseCommandLine({"--render", png}).renderPath, png) << "a PNG or no format";
   }
   EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.1.0");
+}
+
+// --draw opens on the first picture with no key: the same screen as the title answered (by
+// detection unless --display answers it), the help screen's key and D typed; then the
+// latitude is edited as after any drawing. The picture drawn for a file is drawn once.
+TEST(CommandLineTest, DrawOpensOnTheSky) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed;  // what the same screen takes without --draw
+  } cases[] = {
+      {{"--draw"}, "3 D"},
+      {{"--display=ega", "--latitude=-34", "--draw"}, " D"},
+  };
+  const auto screen_after = [](const std::vector<std::string>& args, const std::string& keys) {
+    HeadlessBackend backend;
+    backend.SetClock(2025, 6, 21, 22, 0);
+    FrameImage frame;
+    bool editing_latitude = false;
+    backend.Type(keys).Then([&] {
+      RenderFrame(frame);
+      editing_latitude = WaitingFor == KeyWait::kField && CurrentField == kLatitudeField;
+    });
+    backend.Extended(kScanEnd).Type("  ");
+    SetBackend(&backend);
+    RunProgram(ParseCommandLine(args).start);
+    EXPECT_TRUE(editing_latitude);
+    return frame.argb;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const int32_t drawings = DrawingsMade;
+    const std::vector<uint32_t> drawn = screen_after(c.args, "");
+    EXPECT_EQ(DrawingsMade, drawings + 1);
+    std::vector<std::string> plain = c.args;
+    plain.pop_back();
+    EXPECT_TRUE(drawn == screen_after(plain, c.typed)) << "the screens differ";
+    FrameImage file_picture;
+    const int32_t before_file = DrawingsMade;
+    EXPECT_EQ(DrawFirstPicture(ParseCommandLine(c.args).start, file_picture), 0);
+    EXPECT_EQ(DrawingsMade, before_file + 1);
+  }
+  EXPECT_EQ(ParseCommandLine({"--draw=yes"}).action, CommandLine::kUsageError);
 }
 
 // Every line fits 80 columns, and the option texts start in one column, at least two blanks

@@ -412,12 +412,48 @@ TEST(ScreenTextTest, FollowsTheScreens) {
   EXPECT_EQ(said[2], "latitude: 52");
   EXPECT_EQ(said[3], "ready\nlatitude: 52");
   EXPECT_EQ(said[4], "ready\ndate, day: 01");
-  EXPECT_EQ(said[5], "ready\ndate, day: 01") << "a highlight writes no text";
+  EXPECT_EQ(said[5], "ready\nhighlighted: CETUS  Whale (Sea Monster)") << "by its name line";
   EXPECT_EQ(said[6].find('\n'), std::string::npos) << "the name alone: " << said[6];
   EXPECT_EQ(said[7].rfind(said[6] + "\n", 0), 0u) << "the name, then its text: " << said[7];
   EXPECT_GT(std::count(said[7].begin(), said[7].end(), '\n'), 3);
   EXPECT_EQ(said[8], "ready\nlatitude: 52") << "the text is gone with the picture put back";
   EXPECT_NE(said[9].find("Press any key to exit."), std::string::npos) << said[9];
+}
+
+// The field being edited, named and read from its own row with what has been typed into it, on
+// the two-page panel: every field by Tabs from the latitude, a Y/N field while it is edited, and
+// digits typed but not yet entered.
+TEST(ScreenTextTest, NamesTheFieldBeingEditedAsTyped) {
+  const std::vector<std::string> by_tabs = {
+      "latitude: 52",       "date, day: 01",        "date, month: 12", "date, year: 2025",
+      "time, hour: 22",     "time, minute: 00",     "focus: 12",       "view direction: 180",
+      "view height: 45",    "linear projection: Y", "sun: Y",          "planets: Y",
+      "automatic steps: N", "realtime: N",          "years step: 0",   "months step: 0",
+      "days step: 0",       "hours step: 0",        "minutes step: 0"};
+  struct Case {
+    int tabs;
+    std::string typed;
+    std::string expected;
+  };
+  std::vector<Case> cases;
+  for (size_t field = 0; field < by_tabs.size(); ++field) {
+    cases.push_back({static_cast<int>(field), "", by_tabs[field]});
+  }
+  cases.push_back({9, "N", "linear projection: N"});
+  cases.push_back({0, "-3", "latitude: -3"});  // over "52 ": the blank stays
+  cases.push_back({17, "7", "hours step: 7"});
+  cases.push_back({18, "8", "minutes step: 8"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    HeadlessBackend backend;
+    backend.SetClock(2025, 12, 1, 22, 0);
+    SetBackend(&backend);
+    std::string said;
+    backend.Type("1 ").Type(std::string(static_cast<size_t>(c.tabs), '\t')).Type(c.typed);
+    backend.Then([&] { said = ScreenText(); }).Extended(kScanEnd).Type("  ");
+    RunProgram();
+    EXPECT_EQ(said, c.expected);
+  }
 }
 
 // Pointer presses: each case runs the whole program twice, once with the presses and once with

@@ -1,5 +1,6 @@
 // Writes the screens of the native program, run on the headless backend, at the snaps of the
-// browser test's sessions: web_screens <cases.txt> <folder> gives <folder>/<case>-<snap>.ppm.
+// browser test's sessions: web_screens <cases.txt> <folder> gives <folder>/<case>-<snap>.ppm,
+// and the screen's text there (code page 437) in <folder>/<case>-<snap>.txt.
 // A session's "options" start the program with those command-line options.
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "screen/web_keys.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "shell/screen_text.h"
 
 namespace {
 
@@ -86,8 +88,11 @@ bool Script(HeadlessBackend& backend, const Session& session, const std::filesys
       if (verb == "text") backend.Type(word);
       if (verb == "options") options.push_back(word);
       if (verb == "snap") {
-        const std::filesystem::path path = folder / (session.name + "-" + word + ".ppm");
-        backend.Then([path] { WriteScreen(path); });
+        const std::filesystem::path path = folder / (session.name + "-" + word);
+        backend.Then([path] {
+          WriteScreen(path.string() + ".ppm");
+          std::ofstream(path.string() + ".txt", std::ios::binary) << ScreenText();
+        });
       }
     }
     if (verb == "steps") backend.Idle(kStepsPolls);
@@ -97,6 +102,13 @@ bool Script(HeadlessBackend& backend, const Session& session, const std::filesys
       std::istringstream place(line.substr(verb.size()));
       place >> x >> y;
       backend.Press({x, y, 1, true});
+    }
+    if (verb == "twice") {
+      int16_t x = 0;
+      int16_t y = 0;
+      std::istringstream place(line.substr(verb.size()));
+      place >> x >> y;
+      backend.Press({x, y, 1, true}).Press({x, y, 2, true});
     }
   }
   return true;

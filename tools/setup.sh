@@ -39,7 +39,9 @@ if [ "${1:-}" = --tests ]; then
   # The browser tests' driver (puppeteer-core, pointed at Debian's chromium). Some nodejs
   # packages bring npm along, Debian's needs its own.
   command -v npm >/dev/null || ./tools/install_missing.sh npm
-  [ -d tests/web/node_modules ] || npm ci --prefix tests/web --no-audit --no-fund --silent
+  # Again when the lock names other packages than those installed.
+  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] ||
+    npm ci --prefix tests/web --no-audit --no-fund --silent
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

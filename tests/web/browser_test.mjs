@@ -11,70 +11,16 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {launch, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
+import {compareScreens, firstDifference, launch, nativeText, openPage, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
 
-const kListedDifferences = 10;  // printed per screen; the file lists every one
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kTablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kTouchSession = 'touch_tour';
 const nativeFolder = path.join(work, 'native');
 
-function readPpm(file) {
-  const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString('latin1', 0, 32).split(/\s+/);
-  if (magic !== 'P6' || depth !== '255') throw new Error(`${file}: not a binary PPM`);
-  const header = [magic, width, height, depth].join(' ').length + 1;
-  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
-}
-
-function writePpm(file, {width, height, rgba}) {
-  const rgb = Buffer.alloc(width * height * 3);
-  for (let i = 0; i < width * height; ++i) rgba.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
-  fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`), rgb]));
-}
-
-// Every pixel where the two screens differ, as "x y native page" lines.
-function differences(native, page) {
-  if (native.width !== page.width || native.height !== page.height) {
-    return [`size: native ${native.width} x ${native.height}, page ${page.width} x ${page.height}`];
-  }
-  const hex = (bytes) => Buffer.from(bytes).toString('hex');
-  const found = [];
-  for (let i = 0; i < native.width * native.height; ++i) {
-    const n = native.rgb.subarray(3 * i, 3 * i + 3);
-    const p = page.rgba.subarray(4 * i, 4 * i + 3);
-    if (n[0] !== p[0] || n[1] !== p[1] || n[2] !== p[2] || page.rgba[4 * i + 3] !== 255) {
-      found.push(`${i % native.width} ${Math.floor(i / native.width)} ${hex(n)} ${hex(p)}`);
-    }
-  }
-  return found;
-}
-
-async function compareSnap(page, session, snap, label = '') {
-  await waitForKeyWait(page);
-  const name = `${session}-${snap}`;
-  const canvas = await readCanvas(page);
-  const found = differences(readPpm(path.join(nativeFolder, `${name}.ppm`)), canvas);
-  if (found.length === 0) return true;
-  writePpm(path.join(work, `${name}${label}.page.ppm`), canvas);
-  const list = path.join(work, `${name}${label}.differences.txt`);
-  fs.writeFileSync(list, `x y native page\n${found.join('\n')}\n`);
-  console.log(`${name}: ${found.length} pixels differ (all in ${list})`);
-  for (const line of found.slice(0, kListedDifferences)) console.log(`  ${line}`);
-  return false;
-}
-
-async function openPage(browser, url, errors, viewport = {width: 1024, height: 800}) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  page.on(
-      'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.goto(url);
-  await waitForKeyWait(page);  // keys typed before the program runs would not reach it
-  return page;
-}
+const compareSnap = (page, session, snap, label = '') =>
+    compareScreens(page, {native: nativeFolder, work}, session, snap, label);
 
 async function runSession(browser, url, session, errors) {
   const taps = session.lines.some((line) => line.verb === 'tap');
@@ -181,20 +127,13 @@ async function keyBarFits(browser, url, errors) {
 
 const said = (page) => page.$eval('#said', (region) => region.textContent);
 
-// The text mirror at the tour's snaps: the name alone, then the whole text beginning with it,
-// then the panel's status and field again.
-async function mirrorSays(page, snap, mirror) {
+// The text mirror at a snap says what the native program's screen text says there, its code
+// page 437 read by this test's own table.
+async function mirrorSays(page, session, snap) {
   const text = await said(page);
-  mirror[snap] = text;
-  const lines = text.split('\n');
-  const expected = {
-    title: () => lines.length > 3,
-    name: () => lines.length === 1 && !/latitude/.test(text),
-    info: () => lines.length > 5 && lines[0] === mirror.name,
-    restored: () => text === 'ready\nlatitude: 40',
-  }[snap];
-  if (!expected || expected()) return true;
-  console.log(`text mirror at ${snap}: ${JSON.stringify(text)}`);
+  const expected = nativeText(path.join(nativeFolder, `${session}-${snap}.txt`));
+  if (text === expected) return true;
+  console.log(`text mirror at ${snap}: ${firstDifference(text, expected)}`);
   return false;
 }
 
@@ -204,7 +143,6 @@ async function touchTour(browser, url, session, errors, label, viewport) {
   const page = await openPage(browser, url, errors, viewport);
   let same = await page.$eval('#keybar', (bar) => !bar.hidden);
   if (!same) console.log(`${label}: no key bar on a touch screen`);
-  const mirror = {};
   for (const line of session.lines) {
     if (line.verb !== 'snap') {
       await tapLine(page, line);
@@ -213,7 +151,7 @@ async function touchTour(browser, url, session, errors, label, viewport) {
     const snap = line.words[0];
     same = (await compareSnap(page, session.name, snap, `-${label}`)) && same;
     same = (await keyBarBesidePicture(page, `${label} ${snap}`)) && same;
-    same = (await mirrorSays(page, snap, mirror)) && same;
+    same = (await mirrorSays(page, session.name, snap)) && same;
   }
   for (let field = 0; field < 13; ++field) await tapKey(page, 'Tab');  // to the realtime switch
   await tapKey(page, 'Y');
@@ -237,7 +175,7 @@ async function touchTour(browser, url, session, errors, label, viewport) {
 }
 
 // The link's sky is the first picture; the address after the drawing names every option and
-// gives the same picture again.
+// opens on the same picture again, drawn with no key.
 async function linkRoundTrip(browser, url, session, errors) {
   const first = await openPage(browser, url + optionsQuery(session), errors);
   await press(first, 'Space');
@@ -251,9 +189,8 @@ async function linkRoundTrip(browser, url, session, errors) {
     const [name, value] = option.slice(2).split('=');
     return query.get(name) !== value;
   });
-  const again = await openPage(browser, address, errors);
-  await press(again, 'Space');
-  await press(again, 'D');
+  if (!query.has('draw')) missing.push('draw');
+  const again = await openPage(browser, address, errors);  // drawn with no key
   const same = await compareSnap(again, session.name, 'drawn', '-again');
   await again.close();
   if (missing.length) console.log(`the address ${address} lacks ${missing.join(' ')}`);

@@ -13,6 +13,7 @@ import {serve} from '../../tools/static_server.mjs';
 const kChromium = '/usr/bin/chromium';
 const kSubPath = '/zodivoro/';  // served below the root, as on a real site
 const kDoubleTapMs = 600;        // longer than the page's double-tap interval
+const kListedDifferences = 10;   // printed per screen; the file lists every one
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
 export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
@@ -65,8 +66,9 @@ export async function press(page, key) {
 }
 
 // A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
-// zoomed), after the double-tap interval so that it counts as a tap of its own; the page needs touch (hasTouch) for it.
-export async function tapScreen(page, x, y) {
+// zoomed), after the double-tap interval so that it counts as a tap of its own, taps times at
+// once; the page needs touch (hasTouch) for it.
+export async function tapScreen(page, x, y, times = 1) {
   await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
   const at = await page.$eval('#screen', (canvas, x, y) => {
     const box = canvas.getBoundingClientRect();
@@ -75,7 +77,7 @@ export async function tapScreen(page, x, y) {
     return {x: box.left + (view.x + (x + 0.5) * view.width / frame.width) * toCss,
             y: box.top + (view.y + (y + 0.5) * view.height / frame.height) * toCss};
   }, x, y);
-  await page.touchscreen.tap(at.x, at.y);
+  for (let i = 0; i < times; ++i) await page.touchscreen.tap(at.x, at.y);
 }
 
 // Types one line of a session ("snap" and "steps" need nothing typed), each key given to
@@ -86,6 +88,7 @@ export async function typeLine(page, {verb, words}, pressKey = press) {
   if (verb === 'text')
     for (const c of words.join('')) await pressKey(page, c);
   if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
+  if (verb === 'twice') await tapScreen(page, Number(words[0]), Number(words[1]), 2);
 }
 
 // Resolves when the program has taken every key and sleeps waiting for the next.
@@ -130,4 +133,92 @@ export const tapLine = (page, line) => typeLine(page, line, tapKey);
 export function optionsQuery(session) {
   const line = session.lines.find(({verb}) => verb === 'options');
   return line ? '?' + line.words.map((option) => option.slice(2)).join('&') : '';
+}
+
+// The code page 437 characters beyond ASCII that the program's screens and texts show, as the
+// page should read them: the degree sign, the small square, the solid block, the arrows and
+// the Greek letters of the star names.
+const kScreenCharacters = {
+  0xf8: '\u00b0', 0xfe: '\u25a0', 0xdb: '\u2588', 0x18: '\u2191', 0x19: '\u2193',
+  0x1a: '\u2192', 0x1b: '\u2190', 0xe0: '\u03b1', 0xe1: '\u00df', 0xe3: '\u03c0',
+  0xe5: '\u03c3', 0xe7: '\u03c4', 0xe9: '\u0398', 0xeb: '\u03b4', 0xee: '\u03b5',
+};
+
+// The native program's screen text in the file, as text; a byte this table does not know
+// reads as U+FFFD, which no mirror says.
+export function nativeText(file) {
+  const bytes = fs.readFileSync(file);
+  return Array.from(bytes, (byte) => kScreenCharacters[byte] ??
+      (byte === 10 || (byte >= 0x20 && byte < 0x7f) ? String.fromCharCode(byte) : '\ufffd')).join('');
+}
+
+// The first line where the text differs from the one expected, for a failure's message.
+export function firstDifference(text, expected) {
+  const lines = text.split('\n'), wanted = expected.split('\n');
+  const at = lines.findIndex((line, i) => line !== wanted[i]);
+  const i = at < 0 ? lines.length : at;
+  return `line ${i + 1}: ${JSON.stringify(lines[i] ?? '')}, expected ${JSON.stringify(wanted[i] ?? '')}`;
+}
+
+function readPpm(file) {
+  const data = fs.readFileSync(file);
+  const [magic, width, height, depth] = data.toString('latin1', 0, 32).split(/\s+/);
+  if (magic !== 'P6' || depth !== '255') throw new Error(`${file}: not a binary PPM`);
+  const header = [magic, width, height, depth].join(' ').length + 1;
+  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
+}
+
+function writePpm(file, {width, height, rgba}) {
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0; i < width * height; ++i) rgba.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`), rgb]));
+}
+
+// Every pixel where the two screens differ, as "x y native page" lines.
+function differences(native, page) {
+  if (native.width !== page.width || native.height !== page.height) {
+    return [`size: native ${native.width} x ${native.height}, page ${page.width} x ${page.height}`];
+  }
+  const hex = (bytes) => Buffer.from(bytes).toString('hex');
+  const found = [];
+  for (let i = 0; i < native.width * native.height; ++i) {
+    const n = native.rgb.subarray(3 * i, 3 * i + 3);
+    const p = page.rgba.subarray(4 * i, 4 * i + 3);
+    if (n[0] !== p[0] || n[1] !== p[1] || n[2] !== p[2] || page.rgba[4 * i + 3] !== 255) {
+      found.push(`${i % native.width} ${Math.floor(i / native.width)} ${hex(n)} ${hex(p)}`);
+    }
+  }
+  return found;
+}
+
+// Whether the frame on the page, once the program waits, is the native screen of the snap
+// (folders.native/<session>-<snap>.ppm); the page's frame and the differences go into
+// folders.work where they differ.
+export async function compareScreens(page, folders, session, snap, label = '') {
+  await waitForKeyWait(page);
+  const name = `${session}-${snap}`;
+  const canvas = await readCanvas(page);
+  const found = differences(readPpm(path.join(folders.native, `${name}.ppm`)), canvas);
+  if (found.length === 0) return true;
+  writePpm(path.join(folders.work, `${name}${label}.page.ppm`), canvas);
+  const list = path.join(folders.work, `${name}${label}.differences.txt`);
+  fs.writeFileSync(list, `x y native page\n${found.join('\n')}\n`);
+  console.log(`${name}: ${found.length} pixels differ (all in ${list})`);
+  for (const line of found.slice(0, kListedDifferences)) console.log(`  ${line}`);
+  return false;
+}
+
+// A new page of the browser at the address, once the program waits for its first key; page
+// errors and console errors are collected in errors. prepare(page) runs before it loads.
+export async function openPage(browser, url, errors, viewport = {width: 1024, height: 800},
+                               prepare = async () => {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await prepare(page);
+  page.on(
+      'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.goto(url);
+  await waitForKeyWait(page);  // keys typed before the program runs would not reach it
+  return page;
 }
