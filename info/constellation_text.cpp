@@ -5,6 +5,7 @@
 
 #include "info/mode_keys.h"
 #include "info/text_library.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -68,7 +69,7 @@ void WaitForDisplayKey(int16_t& key_code, bool info_follows) {
   do {
     ReadKeyCode(key_code);
   } while (!IsLeavingKey(key_code) && !(info_follows && IsInfoKey(key_code)));
-  if (key_code == kKeyDel) RemoveLinesInMode(key_code);
+  if (CommandOf(key_code) == Command::kHidePanel) RemoveLinesInMode(key_code);
 }
 
 }  // namespace

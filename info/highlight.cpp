@@ -4,6 +4,7 @@
 #include "info/mode_keys.h"
 #include "info/nearest_constellation.h"
 #include "info/star_letters.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
@@ -77,7 +78,7 @@ void HighlightConstellation(int16_t chosen, int16_t cursor_x, int16_t cursor_y, 
   do {
     ReadKeyCode(key_code);
   } while (!IsLeavingKey(key_code) && !IsNameKey(key_code) && !IsInfoKey(key_code));
-  if (key_code == kKeyDel) RemoveLinesInMode(key_code);
+  if (CommandOf(key_code) == Command::kHidePanel) RemoveLinesInMode(key_code);
   if (IsNameKey(key_code) || IsInfoKey(key_code)) {
     ShowConstellationText(cursor_x, chosen, letters, key_code);
   }

@@ -3,22 +3,23 @@
 
 #include <cstdint>
 
-#include "shell/key_reader.h"
+#include "shell/command_keys.h"
 
 // G, g, F3: show the name.
 inline bool IsNameKey(int16_t key) {
-  return key == 'G' || key == 'g' || key == kKeyF3;
+  return CommandOf(key) == Command::kName;
 }
 
 // H, h, F4: show the information text.
 inline bool IsInfoKey(int16_t key) {
-  return key == 'H' || key == 'h' || key == kKeyF4;
+  return CommandOf(key) == Command::kInfo;
 }
 
 // Esc, the arrows, End and Del end the mode and are handed to the command loop.
 inline bool IsLeavingKey(int16_t key) {
-  return key == kKeyEsc || key == kKeyUp || key == kKeyDown || key == kKeyLeft ||
-         key == kKeyRight || key == kKeyEnd || key == kKeyDel;
+  const Command command = CommandOf(key);
+  return command == Command::kRestore || command == Command::kMoveCursor ||
+         command == Command::kExit || command == Command::kHidePanel;
 }
 
 // Del inside the mode: hides the panel rows until Ins or Esc, then leaves Shift-Tab in key_code.

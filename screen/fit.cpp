@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/frame_image.h"
-
 namespace {
-
-constexpr int kFourByThreeHeight = kFourByThreeWidth * kAspectH / kAspectW;
 
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
@@ -35,18 +31,15 @@ PixelSize PrescaleFactors(int source_w, int source_h, int dest_w, int dest_h) {
 PixelSize DefaultWindowSize(int desktop_w, int desktop_h, const FrameExtents& frame) {
   const int room_w = desktop_w - frame.left - frame.right;
   const int room_h = desktop_h - frame.top - frame.bottom;
-  const int factor = std::min(room_w / kFourByThreeWidth, room_h / kFourByThreeHeight);
-  if (factor >= kPreferredWindow.w / kFourByThreeWidth) {
-    return {factor * kFourByThreeWidth, factor * kFourByThreeHeight};
-  }
+  const int factor = std::min(room_w / kFourByThreeWidth, room_h / FourByThreeSize(1).h);
+  if (factor >= kPreferredWindow.w / kFourByThreeWidth) return FourByThreeSize(factor);
   const PixelRect fit = PictureRect(std::max(room_w, 1), std::max(room_h, 1));
   return {std::max(fit.w, 1), std::max(fit.h, 1)};
 }
 
 PixelRect ChosenWindowPlace(const WindowChoice& choice, int desktop_w, int desktop_h,
                             const FrameExtents& frame) {
-  const PixelSize size = choice.scale > 0 ? PixelSize{choice.scale * kFourByThreeWidth,
-                                                      choice.scale * kFourByThreeHeight}
+  const PixelSize size = choice.scale > 0 ? FourByThreeSize(choice.scale)
                                           : DefaultWindowSize(desktop_w, desktop_h, frame);
   const int outer_w = size.w + frame.left + frame.right;
   const int outer_h = size.h + frame.top + frame.bottom;

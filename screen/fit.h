@@ -13,6 +13,14 @@ struct PixelSize {
   int w, h;
 };
 
+// Width of the 4:3 picture at scale 1.
+inline constexpr int kFourByThreeWidth = 640;
+
+// The size of the 4:3 picture at a whole scale: 640 * scale pixels wide.
+constexpr PixelSize FourByThreeSize(int scale) {
+  return {kFourByThreeWidth * scale, kFourByThreeWidth * scale * kAspectH / kAspectW};
+}
+
 // The largest 4:3 rectangle centred in a window of the given pixel size.
 PixelRect PictureRect(int window_w, int window_h);
 

@@ -62,16 +62,19 @@ void CaptureFrame(IndexedFrame& frame) {
 void RenderFrame(FrameImage& image) {
   IndexedFrame frame;
   CaptureFrame(frame);
-  image.width = frame.width;
-  image.height = frame.height;
-  image.argb.resize(frame.indices.size());
-  for (size_t i = 0; i < image.argb.size(); ++i)
-    image.argb[i] = frame.colours[frame.indices[i] % kPaletteSize];
+  image = ExpandedFrame(frame);
 }
 
-PixelSize FourByThreeSize(int scale) {
-  const int width = kFourByThreeWidth * scale;
-  return {width, width * kAspectH / kAspectW};
+FrameImage ExpandedFrame(const IndexedFrame& frame) {
+  FrameImage image{frame.width, frame.height, {}};
+  ExpandPixels(frame, image.argb);
+  return image;
+}
+
+void ExpandPixels(const IndexedFrame& frame, std::vector<uint32_t>& pixels) {
+  pixels.resize(frame.indices.size());
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = frame.colours[frame.indices[i] % kPaletteSize];
 }
 
 FrameImage FourByThree(const FrameImage& frame, int scale) {

@@ -34,11 +34,10 @@ void CaptureFrame(IndexedFrame& frame);
 // The same as true-colour pixels.
 void RenderFrame(FrameImage& image);
 
-// Width of the 4:3 picture at scale 1.
-constexpr int kFourByThreeWidth = 640;
-
-// The size of FourByThree's picture at a whole scale: 640 * scale pixels wide and 4:3.
-PixelSize FourByThreeSize(int scale);
+// The frame's pixels in the colours of their indices.
+FrameImage ExpandedFrame(const IndexedFrame& frame);
+// The same into pixels, resized to the frame's, so that a caller keeps its buffer.
+void ExpandPixels(const IndexedFrame& frame, std::vector<uint32_t>& pixels);
 
 // The frame as the window shows it at a whole scale: 640 * scale pixels wide and 4:3, each
 // source pixel repeated (rows of a 350-line mode are stretched to 480 the same way).

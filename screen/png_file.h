@@ -11,15 +11,15 @@
 // written as palette indices of the fewest bits.
 bool WritePng(const std::string& path, const FrameImage& image, std::string& error);
 
-// Writes FourByThree(frame, scale) the same way, row by row, without holding the enlarged
-// picture.
-bool WriteFourByThreePng(const std::string& path, const FrameImage& frame, int scale,
+// Writes FourByThree(ExpandedFrame(frame), scale) the same way, row by row, without holding the
+// enlarged picture, with the palette of the frame's colours.
+bool WriteFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
                          std::string& error);
 
-// Writes FourByThree(frame, scale) the same way as a new file that replaces none: at path,
-// else at path with "-2", "-3", ... before its extension, the first that is free; name_taken
-// is the file name written.
-bool WriteNewFourByThreePng(const std::string& path, const FrameImage& frame, int scale,
+// Writes the same picture the same way as a new file that replaces none: at path, else at path
+// with "-2", "-3", ... before its extension, the first that is free; name_taken is the file
+// name written.
+bool WriteNewFourByThreePng(const std::string& path, const IndexedFrame& frame, int scale,
                             std::string& name_taken, std::string& error);
 
 // Reads a PNG into image (as 0xAARRGGBB pixels); on failure returns false with the reason.

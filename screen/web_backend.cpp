@@ -346,6 +346,10 @@ EM_JS(void, WebShowText, (const char* text, int length), {
   if (Module.onText) Module.onText(HEAPU8.slice(text, text + length));
 });
 
+EM_JS(void, WebAddBarKey, (const char* name, const char* label), {
+  if (Module.onBarKey) Module.onBarKey(UTF8ToString(name), UTF8ToString(label));
+});
+
 EM_JS(void, WebShowLink, (const char* options), {
   if (Module.onLink) Module.onLink(UTF8ToString(options).split("\n"));
 });
@@ -450,10 +454,7 @@ void WebBackend::KeepFrame() {
 void WebBackend::DrawKept() {
   slot_ = (slot_ + 1) % rgba_.size();
   std::vector<uint32_t>& rgba = rgba_[slot_];
-  rgba.resize(frame_.indices.size());
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    rgba[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
-  }
+  ExpandPixels(frame_, rgba);
   WebDraw(rgba.data(), frame_.width, frame_.height);
 }
 
@@ -470,13 +471,9 @@ void WebBackend::ServeRequests() {
 // The picture key's picture: 4:3 at the whole scale of the page's display, named by the time.
 void WebBackend::SavePicture() {
   if (frame_.indices.empty()) return;
-  FrameImage frame{frame_.width, frame_.height, {}};
-  frame.argb.resize(frame_.indices.size());
-  for (std::size_t i = 0; i < frame.argb.size(); ++i) {
-    frame.argb[i] = frame_.colours[frame_.indices[i] % kPaletteSize];
-  }
   const int scale = std::max(1, WebDisplayWidth() / kFourByThreeWidth);
-  const FrameImage picture = FourByThree(frame, scale);  // in the palette's canvas order
+  // in the palette's canvas order
+  const FrameImage picture = FourByThree(ExpandedFrame(frame_), scale);
   const std::string name = PictureStamp(std::time(nullptr)) + kPictureSuffix;
   WebSavePicture(picture.argb.data(), picture.width, picture.height, name.c_str());
 }
@@ -522,11 +519,13 @@ void WebBackend::ShowText(const std::string& text) {
   WebShowText(text.data(), static_cast<int>(text.size()));
 }
 
+void WebBackend::AddBarKey(const std::string& name, const std::string& label) {
+  WebAddBarKey(name.c_str(), label.c_str());
+}
+
 void WebBackend::ShowLink(const std::vector<std::string>& options) {
   std::string joined;
   for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
-  if (joined == link_) return;  // the address says so already
-  link_ = joined;
   WebShowLink(joined.c_str());
 }
 

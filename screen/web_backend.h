@@ -33,6 +33,9 @@ class WebBackend : public Backend {
   void PauseWhileHidden();
   // The page's text mirror of the screen; text is in code page 437, lines apart by '\n'.
   void ShowText(const std::string& text);
+  // Adds a key, by its KeyboardEvent name, to the key bar of the graphics screen, after the
+  // typing keys and the keys added before.
+  void AddBarKey(const std::string& name, const std::string& label);
   // Writes the options into the page's address (replacing its history entry).
   void ShowLink(const std::vector<std::string>& options);
   // Hands the page's form the panel's entries as text; at every wait for a key, since the form
@@ -58,5 +61,4 @@ class WebBackend : public Backend {
   std::array<std::vector<uint32_t>, kFramesAhead + 1> rgba_;
   std::size_t slot_ = 0;
   std::string text_;  // the text shown last
-  std::string link_;  // the options written into the address last
 };

@@ -18,17 +18,15 @@
   const kMostZoom = 8;            // the closest look, in times the whole picture
   const kWheelZoomPerPixel = 1 / 200;  // a wheel's notch (100 px) zooms e^0.5 times
 
-  // The keys of the bar for the text screens and for the graphics screen, as KeyboardEvent names
-  // with their labels.
+  // The keys of the bar for the text screens and the typing keys of the graphics screen, as
+  // KeyboardEvent names with their labels; the program adds its command keys after these.
   const kTextScreenKeys =
       [["1", "1"], ["2", "2"], ["3", "3"], ["Space", "Space"], ["Enter", "Enter"]];
-  const kGraphicsKeys = [
+  const kTypingKeys = [
     ..."1234567890".split("").map((d) => [d, d]), ["-", "\u2212"], ["Y", "Y"], ["N", "N"],
-    ["Space", "Space"], ["Backspace", "\u232b"], ["Shift+Tab", "\u21e4 Tab"], ["Tab", "\u21e5 Tab"],
-    ["Enter", "Enter"], ["Escape", "Esc"], ["ArrowLeft", "\u2190"], ["ArrowUp", "\u2191"],
-    ["ArrowDown", "\u2193"], ["ArrowRight", "\u2192"], ["D", "D draw"], ["F", "F highlight"],
-    ["G", "G name"], ["H", "H info"], ["Delete", "Del"], ["Insert", "Ins"], ["End", "End"],
+    ["Space", "Space"], ["Backspace", "\u232b"],
   ];
+  const commandKeys = [];
   // Code page 437 from 128 up, and the arrows the key help row shows.
   const kCodePage437 =
       "\u00c7\u00fc\u00e9\u00e2\u00e4\u00e0\u00e5\u00e7\u00ea\u00eb\u00e8\u00ef\u00ee\u00ec\u00c4\u00c5" +
@@ -276,7 +274,7 @@
   function fillKeyBar(graphics) {
     const bar = $("keybar");
     bar.replaceChildren();
-    for (const [name, label] of graphics ? kGraphicsKeys : kTextScreenKeys) {
+    for (const [name, label] of graphics ? [...kTypingKeys, ...commandKeys] : kTextScreenKeys) {
       const key = document.createElement("button");
       key.type = "button";
       key.tabIndex = -1;
@@ -641,6 +639,9 @@
               : kArrows[byte] ?? (byte === 10 ? "\n" : String.fromCharCode(byte));
       }
       say(text);
+    },
+    onBarKey(name, label) {
+      commandKeys.push([name, label]);
     },
     onLink(options) {
       // What was said stays with its own picture; the next one's link takes it away.

@@ -90,8 +90,8 @@ std::string FolderForTitle(const std::string& folder) {
 }
 
 std::string SaveWindowPicture(int scale) {
-  FrameImage frame;
-  RenderFrame(frame);
+  IndexedFrame frame;
+  CaptureFrame(frame);
   const std::string folder = PictureFolder();
   std::error_code made;
   if (folder.empty()) made = std::make_error_code(std::errc::no_such_file_or_directory);

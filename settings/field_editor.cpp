@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsExitKey(const std::array<int16_t, 15>& keys, int16_t key) {
+bool IsExitKey(const LoopKeys& keys, int16_t key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 

@@ -7,20 +7,19 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/command_keys.h"
 #include "shell/key_reader.h"
 
 // Colour of the field being edited (green).
 constexpr int16_t kEditingColour = 2;
 
-// The command keys: a Y/N field ends on any of them.
-inline constexpr std::array<int16_t, 15> YesNoExitKeys = {
-    kKeyTab, kKeyEnter, 'D',      'F',       'd',     'f',      kKeyShiftTab, kKeyF1,
-    kKeyF2,  kKeyUp,    kKeyLeft, kKeyRight, kKeyEnd, kKeyDown, kKeyDel};
+// The command loop's keys: a Y/N field ends on any of them.
+inline constexpr LoopKeys YesNoExitKeys = LoopCommandKeys();
 
 // A number field ends on the same keys once its text parses. The highlight keys are among them
 // because the latitude field is active after every drawing, so the highlight key pressed right
 // after a drawing must end that edit rather than be ignored.
-inline constexpr std::array<int16_t, 15> NumberExitKeys = YesNoExitKeys;
+inline constexpr LoopKeys NumberExitKeys = YesNoExitKeys;
 
 // Edits characters first..last (counted from 1) of row_text, shown in cells first..last of the
 // panel row, until a key of NumberExitKeys arrives while the field text parses. Typing

@@ -12,16 +12,10 @@
 
 namespace {
 
-std::string& RowText(int16_t row) {
-  if (row == 23) return PanelRow23;
-  if (row == 24) return PanelRow24;
-  return PanelRow25;
-}
-
 // Shows the field in green, edits it and returns the number typed.
 int32_t EditNumber(uint8_t field) {
   const PanelField& f = kPanelFields[field];
-  std::string& text = RowText(f.row);
+  std::string& text = PanelRowText(f.row);
   SetDrawColour(kEditingColour);
   WriteCells(text, f.first, f.last, f.first, f.row);
   CurrentField = field;
@@ -35,7 +29,7 @@ int32_t EditNumber(uint8_t field) {
 void ShowField(uint8_t field, int16_t colour) {
   const PanelField& f = kPanelFields[field];
   SetDrawColour(colour);
-  WriteCells(RowText(f.row), f.first, f.last, f.first, f.row);
+  WriteCells(PanelRowText(f.row), f.first, f.last, f.first, f.row);
 }
 
 // The Settings switch of a Y/N field.
@@ -58,7 +52,7 @@ void EditSwitch(uint8_t field) {
   const PanelField& f = kPanelFields[field];
   CurrentField = field;
   WaitingFor = KeyWait::kField;
-  EditYesNoField(RowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
+  EditYesNoField(PanelRowText(f.row), KeyCode, f.first, f.row, SwitchOf(field));
 }
 
 // Returns value brought into 1..count: count added once to a value <= 0, then count
@@ -85,8 +79,8 @@ int16_t Low16Bits(int32_t value) {
 void StoreTypedNumber(uint8_t field, int32_t value) {
   const auto two_digits = [field](int16_t stored) {
     const PanelField& f = kPanelFields[field];
-    RowText(f.row).replace(static_cast<size_t>(f.first - 1), FieldWidth(f),
-                           FormatNumber(stored, FieldWidth(f)));
+    PanelRowText(f.row).replace(static_cast<size_t>(f.first - 1), FieldWidth(f),
+                                FormatNumber(stored, FieldWidth(f)));
   };
   switch (field) {
     case kLatitudeField:
@@ -144,7 +138,7 @@ void EditNumeric(uint8_t field, int16_t colour) {
 }
 
 bool IsSwitchField(uint8_t field) {
-  return field >= kLinearProjectionField && field <= kRealTimeField;
+  return kPanelFields[field].kind == FieldKind::kYesNo;
 }
 
 // The text as the field's cells hold it once typed over the whole field: blanks after it.
@@ -163,6 +157,14 @@ bool ReadFieldText(uint8_t field, const std::string& text, int32_t& value) {
 }
 
 }  // namespace
+
+void EditField(uint8_t field, int16_t colour) {
+  if (IsSwitchField(field)) {
+    EditSwitch(field);
+  } else {
+    EditNumeric(field, colour);
+  }
+}
 
 void EditLatitude(int16_t colour) {
   EditNumeric(kLatitudeField, colour);
@@ -256,9 +258,9 @@ void EnterFieldText(uint8_t field, const std::string& text) {
   int32_t value = 0;
   if (!ReadFieldText(field, text, value)) return;
   const PanelField& f = kPanelFields[field];
-  RowText(f.row).replace(static_cast<size_t>(f.first - 1),
-                         static_cast<size_t>(FieldWidth(kPanelFields[field])),
-                         PaddedToField(field, text));
+  PanelRowText(f.row).replace(static_cast<size_t>(f.first - 1),
+                              static_cast<size_t>(FieldWidth(kPanelFields[field])),
+                              PaddedToField(field, text));
   if (IsSwitchField(field)) {
     SwitchOf(field) = text == "Y";
   } else {

@@ -29,6 +29,9 @@ void EditStepDays(int16_t colour);
 void EditStepHours(int16_t colour);
 void EditStepMinutes(int16_t colour);
 
+// Edits the field as its handler above does, by the field's kind.
+void EditField(uint8_t field, int16_t colour);
+
 // Whether a field takes text typed over the whole field and the edit ended: a number field by
 // the field's number parse (blanks after the number, a lone "-" or nothing read as 0), a Y/N
 // field "Y" or "N".

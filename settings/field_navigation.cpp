@@ -1,7 +1,5 @@
 #include "settings/field_navigation.h"
 
-#include <array>
-
 #include "screen/graph.h"
 #include "settings/field_handlers.h"
 #include "settings/panel_fields.h"
@@ -9,17 +7,10 @@
 
 namespace {
 
-using FieldHandler = void (*)(int16_t colour);
-constexpr std::array<FieldHandler, kFullFieldCount> kHandlers = {
-    EditLatitude,   EditDay,      EditMonth,          EditYear,       EditHour,
-    EditMinute,     EditFocus,    EditViewDirection,  EditViewHeight, EditLinearProjection,
-    EditSun,        EditPlanets,  EditAutomaticSteps, EditRealTime,   EditStepYears,
-    EditStepMonths, EditStepDays, EditStepHours,      EditStepMinutes};
-
 // Edits the given field with the colour current now. The handlers work on the globals
 // CurrentField and KeyCode; their results are handed back through the parameters as well.
 void RunField(uint8_t field, uint8_t& current_field, int16_t& key_code) {
-  kHandlers[field](GetColor());
+  EditField(field, GetColor());
   current_field = CurrentField;
   key_code = KeyCode;
 }

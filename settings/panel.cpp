@@ -7,6 +7,7 @@
 #include "settings/field_navigation.h"
 #include "settings/panel_fields.h"
 #include "settings/settings.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "sky/colour.h"
@@ -14,6 +15,12 @@
 std::string PanelRow23;
 std::string PanelRow24;
 std::string PanelRow25;
+
+std::string& PanelRowText(int16_t row) {
+  if (row == 23) return PanelRow23;
+  if (row == 24) return PanelRow24;
+  return PanelRow25;
+}
 
 const std::string LocationTemplate = "latitude  52        date  ";
 const std::string TimeLabel = "   time ";
@@ -158,7 +165,7 @@ void RemoveLines() {
   WaitingFor = KeyWait::kLinesRemoved;
   do {
     ReadKeyCode(KeyCode);
-  } while (KeyCode != kKeyIns && KeyCode != kKeyEsc);
+  } while (CommandOf(KeyCode) != Command::kShowPanel && CommandOf(KeyCode) != Command::kRestore);
   SetDefaultColour();
   WritePanelRows();
   ReturnToLatitudeField();

@@ -11,6 +11,8 @@
 extern std::string PanelRow23;
 extern std::string PanelRow24;
 extern std::string PanelRow25;
+// The row string of panel row 23, 24 or 25 (a row past 24 is row 25).
+std::string& PanelRowText(int16_t row);
 
 extern const std::string LocationTemplate;
 extern const std::string TimeLabel;

@@ -31,29 +31,16 @@ struct DisplayAnswer {
 };
 constexpr DisplayAnswer kDisplayAnswers[] = {{"ega", '1'}, {"vga", '2'}, {"detect", kDetectAnswer}};
 
-enum class Kind {
-  kLatitude,
-  kDate,
-  kTime,
-  kLongitude,
-  kFocus,
-  kDirection,
-  kHeight,
-  kFisheye,
-  kNoSun,
-  kNoPlanets,
-  kLookAt,
-  kNight,
-  kDisplay,
-  kDraw,
-  kStepMs,
-  kRender,
-  kScale,
-  kFullscreen,
-  kWindowScale,
-  kHelp,
-  kVersion
-};
+using Kind = OptionKind;
+
+// "lowest to highest": the whole numbers an option takes.
+std::string WholeNumbers(int lowest, int highest) {
+  return std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+// Whether the page's address takes an option: the options of a sky do, those of the window,
+// the picture file and the program's own answers do not.
+enum Link : bool { kNotInLink = false, kInLink = true };
 
 struct OptionSpec {
   const char* name;
@@ -61,32 +48,53 @@ struct OptionSpec {
   const char* help;       // what it does; --help adds the values it takes and its default
   const char* byDefault;  // what holds without it, nullptr where nothing is said
   Kind kind;
+  std::string (*range)();  // the values it takes where its form does not say them all
+  Link link;
 };
 
-constexpr OptionSpec kOptions[] = {
-    {"latitude", "DEG", "whole degrees, south negative", "52", Kind::kLatitude},
-    {"date", "D/M/Y|today", "day/month/year, negative years BC", "today", Kind::kDate},
-    {"time", "H:M|now", "local time at the observer's meridian", "now", Kind::kTime},
-    {"longitude", "DEG", "east positive: now is its local mean time", nullptr, Kind::kLongitude},
-    {"focus", "MM", "focal length of the lens in whole mm", "12", Kind::kFocus},
-    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270", "180", Kind::kDirection},
-    {"height", "DEG", "view height above the horizon, zenith 90", "45", Kind::kHeight},
-    {"fisheye", nullptr, "fish-eye instead of linear projection", nullptr, Kind::kFisheye},
-    {"no-sun", nullptr, "do not draw the sun", nullptr, Kind::kNoSun},
-    {"no-planets", nullptr, "do not draw the planets", nullptr, Kind::kNoPlanets},
-    {"look-at", "NAME", "turn to a constellation and highlight it", nullptr, Kind::kLookAt},
-    {"night", nullptr, "night picture: red on black (F9 toggles it)", nullptr, Kind::kNight},
+const OptionSpec kOptions[] = {
+    {"latitude", "DEG", "whole degrees, south negative", "52", Kind::kLatitude,
+     [] { return FieldRangeText(kLatitudeField); }, kInLink},
+    {"date", "D/M/Y|today", "day/month/year, negative years BC", "today", Kind::kDate,
+     [] {
+       return "day and month " + FieldRangeText(kDayField) + ", year " + FieldRangeText(kYearField);
+     },
+     kInLink},
+    {"time", "H:M|now", "local time at the observer's meridian", "now", Kind::kTime,
+     [] { return "hour and minute " + FieldRangeText(kHourField); }, kInLink},
+    {"longitude", "DEG", "east positive: now is its local mean time", nullptr, Kind::kLongitude,
+     [] { return std::string("-180 to 180, whole or with decimals"); }, kInLink},
+    {"focus", "MM", "focal length of the lens in whole mm", "12", Kind::kFocus,
+     [] { return FieldRangeText(kFocusField); }, kInLink},
+    {"direction", "DEG", "view direction, N 0, E 90, S 180, W 270", "180", Kind::kDirection,
+     [] { return FieldRangeText(kViewDirectionField); }, kInLink},
+    {"height", "DEG", "view height above the horizon, zenith 90", "45", Kind::kHeight,
+     [] { return FieldRangeText(kViewHeightField); }, kInLink},
+    {"fisheye", nullptr, "fish-eye instead of linear projection", nullptr, Kind::kFisheye, nullptr,
+     kInLink},
+    {"no-sun", nullptr, "do not draw the sun", nullptr, Kind::kNoSun, nullptr, kInLink},
+    {"no-planets", nullptr, "do not draw the planets", nullptr, Kind::kNoPlanets, nullptr, kInLink},
+    {"look-at", "NAME", "turn to a constellation and highlight it", nullptr, Kind::kLookAt, nullptr,
+     kInLink},
+    {"night", nullptr, "night picture: red on black (F9 toggles it)", nullptr, Kind::kNight,
+     nullptr, kInLink},
     {"display", "ega|vga|detect", "answer the display menu of the title screen", nullptr,
-     Kind::kDisplay},
-    {"draw", nullptr, "open on the drawn sky, title and help answered", nullptr, Kind::kDraw},
-    {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs},
-    {"render", "FILE.png", "draw the picture without a window into a file", nullptr, Kind::kRender},
-    {"scale", "N", "with --render: enlarge it N times", "1", Kind::kScale},
+     Kind::kDisplay, nullptr, kInLink},
+    {"draw", nullptr, "open on the drawn sky, title and help answered", nullptr, Kind::kDraw,
+     nullptr, kInLink},
+    {"step-ms", "N", "each automatic step at least N ms", "0", Kind::kStepMs,
+     [] { return WholeNumbers(0, kLongestDwellMs); }, kInLink},
+    {"render", "FILE.png", "draw the picture without a window into a file", nullptr, Kind::kRender,
+     [] { return std::string("PNG only, - for standard output"); }, kNotInLink},
+    {"scale", "N", "with --render: enlarge it N times", "1", Kind::kScale,
+     [] { return WholeNumbers(1, kLargestScale); }, kNotInLink},
     {"fullscreen", nullptr, "open the window fullscreen (Alt+Enter toggles)", nullptr,
-     Kind::kFullscreen},
-    {"window-scale", "N", "open the window at N times 640 x 480", "fits", Kind::kWindowScale},
-    {"help", nullptr, "show this help and exit (also -h)", nullptr, Kind::kHelp},
-    {"version", nullptr, "show the version and exit", nullptr, Kind::kVersion},
+     Kind::kFullscreen, nullptr, kNotInLink},
+    {"window-scale", "N", "open the window at N times 640 x 480", "fits", Kind::kWindowScale,
+     [] { return WholeNumbers(1, kLargestWindowScale); }, kNotInLink},
+    {"help", nullptr, "show this help and exit (also -h)", nullptr, Kind::kHelp, nullptr,
+     kNotInLink},
+    {"version", nullptr, "show the version and exit", nullptr, Kind::kVersion, nullptr, kNotInLink},
 };
 
 // The words that spell the defaults of the date and the time.
@@ -127,32 +135,7 @@ const OptionSpec* FindOption(const std::string& name) {
 
 // The values the option takes, where its form does not say them all.
 std::string Detail(const OptionSpec& option) {
-  switch (option.kind) {
-    case Kind::kLatitude:
-      return FieldRangeText(kLatitudeField);
-    case Kind::kDate:
-      return "day and month " + FieldRangeText(kDayField) + ", year " + FieldRangeText(kYearField);
-    case Kind::kTime:
-      return "hour and minute " + FieldRangeText(kHourField);
-    case Kind::kLongitude:
-      return "-180 to 180, whole or with decimals";
-    case Kind::kFocus:
-      return FieldRangeText(kFocusField);
-    case Kind::kDirection:
-      return FieldRangeText(kViewDirectionField);
-    case Kind::kHeight:
-      return FieldRangeText(kViewHeightField);
-    case Kind::kStepMs:
-      return "0 to " + std::to_string(kLongestDwellMs);
-    case Kind::kRender:
-      return "PNG only, - for standard output";
-    case Kind::kScale:
-      return "1 to " + std::to_string(kLargestScale);
-    case Kind::kWindowScale:
-      return "1 to " + std::to_string(kLargestWindowScale);
-    default:
-      return "";
-  }
+  return option.range == nullptr ? "" : option.range();
 }
 
 // What a bad value of the option should look like.
@@ -407,6 +390,13 @@ std::string OptionList() {
   return list;
 }
 
+const OptionSpec& SpecOf(Kind kind) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind == kind) return option;
+  }
+  return kOptions[0];  // every kind has its row
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -455,6 +445,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return UsageError("option '--scale' needs --render FILE.png");
   }
   return line;
+}
+
+std::string OptionArgument(OptionKind kind, const std::string& value) {
+  const OptionSpec& option = SpecOf(kind);
+  return std::string("--") + option.name + (option.value == nullptr ? "" : "=" + value);
+}
+
+std::string LinkRefusal(const CommandLine& line, const std::vector<std::string>& args) {
+  if (line.action == CommandLine::kUsageError) return line.error;
+  std::string refused;
+  for (const std::string& given : args) {
+    const std::string& arg = given == kShortHelp ? kLongHelp : given;
+    if (arg.rfind("--", 0) != 0) continue;  // a value
+    const OptionSpec* option = FindOption(arg.substr(2, arg.find('=') - 2));
+    if (option != nullptr && option->link == kNotInLink) refused = std::string("--") + option->name;
+  }
+  if (refused.empty()) return "";
+  return std::string(kProgramName) + ": option '" + refused +
+         "' is for the command line; a link takes the options of a sky";
 }
 
 std::string EscapedText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/look_at.h"
@@ -42,36 +43,28 @@ void CommandLoop() {
   if (StartUp.lookAt > 0) LookAt(StartUp.lookAt);
   while (running) {
     SetDefaultColour();
-    switch (KeyCode) {
-      case kKeyTab:
-      case kKeyEnter:
+    switch (CommandOf(KeyCode)) {
+      case Command::kNextField:
         PagingAvailable ? NextFieldFull(CurrentField, KeyCode)
                         : NextFieldReduced(CurrentField, KeyCode);
         break;
-      case kKeyShiftTab:
+      case Command::kPreviousField:
         PagingAvailable ? PreviousFieldFull(CurrentField, KeyCode)
                         : PreviousFieldReduced(CurrentField, KeyCode);
         break;
-      case 'D':
-      case 'd':
-      case kKeyF1:
+      case Command::kDraw:
         Draw();
         break;
-      case 'F':
-      case 'f':
-      case kKeyF2:
+      case Command::kHighlight:
         HighlightMode(CursorX, CursorY, KeyCode, CursorBackground);
         break;
-      case kKeyUp:
-      case kKeyLeft:
-      case kKeyRight:
-      case kKeyDown:
+      case Command::kMoveCursor:
         MoveCursor(CursorX, CursorY, KeyCode, CursorBackground);
         break;
-      case kKeyEnd:
+      case Command::kExit:
         running = false;
         break;
-      case kKeyDel:
+      case Command::kHidePanel:
         RestoreCursorBackground();
         RemoveLines();
         PlaceCursor();

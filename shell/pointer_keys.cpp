@@ -5,6 +5,7 @@
 #include "settings/field_navigation.h"
 #include "settings/panel.h"
 #include "settings/panel_fields.h"
+#include "shell/command_keys.h"
 #include "shell/display.h"
 #include "shell/key_reader.h"
 #include "shell/sky_cursor.h"
@@ -58,7 +59,7 @@ PointerKeys PictureKeys(const PointerPress& press) {
   if (press.continued && editing) return keys;  // the field kept its edit
   const CursorSteps steps = CursorStepsToward(press.x, press.y);
   if (!press.continued && OnCross(steps, press.coarse)) {
-    Append(keys.bytes, 'F');
+    Append(keys.bytes, KeyFor(Command::kHighlight));
     return keys;
   }
   Append(keys.bytes, steps.across > 0 ? kKeyRight : kKeyLeft, std::abs(steps.across));
@@ -74,7 +75,7 @@ PointerKeys PictureKeys(const PointerPress& press) {
     keys.again = true;
     return keys;
   }
-  if (press.clicks > 1) Append(keys.bytes, 'F');
+  if (press.clicks > 1) Append(keys.bytes, KeyFor(Command::kHighlight));
   return keys;
 }
 
@@ -106,16 +107,16 @@ PointerKeys PointerKeysNow(const PointerPress& press) {
   if (press.clicks > 1) return {bytes};
   switch (WaitingFor) {
     case KeyWait::kHighlighted:
-      Append(bytes, 'G');
+      Append(bytes, KeyFor(Command::kName));
       break;
     case KeyWait::kNameShown:
-      Append(bytes, 'H');
+      Append(bytes, KeyFor(Command::kInfo));
       break;
     case KeyWait::kInfoShown:
-      Append(bytes, kKeyEsc);
+      Append(bytes, KeyFor(Command::kRestore));
       break;
     case KeyWait::kLinesRemoved:
-      Append(bytes, kKeyIns);
+      Append(bytes, KeyFor(Command::kShowPanel));
       break;
     default:
       Append(bytes, kAnyKeyPress);

@@ -24,9 +24,8 @@ void SetClockToNow(HeadlessBackend& backend) {
   backend.utcOffsetS = static_cast<int>(local.tm_gmtoff);
 }
 
-}  // namespace
-
-int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
+// The first picture as DrawFirstPicture gives it, as palette indices.
+int DrawFirstFrame(const StartOptions& options, IndexedFrame& frame) {
   HeadlessBackend backend;
   SetClockToNow(backend);
   StartOptions answered = options;
@@ -35,7 +34,7 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
   bool drawn = false;
   // Past the help screen, draw, keep the screen, then leave as a user would.
   backend.Type(" ").Type("D").Then([&] {
-    RenderFrame(frame);
+    CaptureFrame(frame);
     drawn = true;
   });
   backend.Extended(kScanEnd).Type("  ");
@@ -45,12 +44,21 @@ int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
   return drawn ? kExitNormal : code;
 }
 
+}  // namespace
+
+int DrawFirstPicture(const StartOptions& options, FrameImage& frame) {
+  IndexedFrame indexed;
+  const int code = DrawFirstFrame(options, indexed);
+  frame = ExpandedFrame(indexed);
+  return code;
+}
+
 // Out of memory the picture is not written, and whatever was begun of it is removed.
 int RenderPicture(const StartOptions& options, const std::string& path, int scale) {
   std::string error;
   try {
-    FrameImage frame;
-    const int code = DrawFirstPicture(options, frame);
+    IndexedFrame frame;
+    const int code = DrawFirstFrame(options, frame);
     if (code != kExitNormal) return code;
     if (WriteFourByThreePng(path, frame, scale, error)) return kExitNormal;
   } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include "settings/panel.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
+#include "shell/command_line.h"
 #include "shell/display.h"
 #include "shell/look_at.h"
 
@@ -18,29 +19,32 @@ std::string RealText(long double value) {
   return text;
 }
 
-std::string Option(const char* name, const std::string& value) {
-  return std::string("--") + name + "=" + value;
-}
-
 }  // namespace
 
 std::vector<std::string> SettingsOptions() {
   const auto number = [](auto n) { return std::to_string(n); };
   std::vector<std::string> options = {
-      Option("latitude", number(Settings.Latitude)),
-      Option("date",
-             number(Settings.Day) + "/" + number(Settings.Month) + "/" + number(Settings.Year)),
-      Option("time", number(Settings.Hour) + ":" + TwoDigitText(Settings.Minute)),
-      Option("focus", RealText(Settings.Focus)),
-      Option("direction", RealText(Settings.ViewDirection)),
-      Option("height", RealText(Settings.ViewHeight)),
+      OptionArgument(OptionKind::kLatitude, number(Settings.Latitude)),
+      OptionArgument(OptionKind::kDate, number(Settings.Day) + "/" + number(Settings.Month) + "/" +
+                                            number(Settings.Year)),
+      OptionArgument(OptionKind::kTime,
+                     number(Settings.Hour) + ":" + TwoDigitText(Settings.Minute)),
+      OptionArgument(OptionKind::kFocus, RealText(Settings.Focus)),
+      OptionArgument(OptionKind::kDirection, RealText(Settings.ViewDirection)),
+      OptionArgument(OptionKind::kHeight, RealText(Settings.ViewHeight)),
   };
-  if (!Settings.LinearProjection) options.emplace_back("--fisheye");
-  if (!Settings.ShowSun) options.emplace_back("--no-sun");
-  if (!Settings.ShowPlanets) options.emplace_back("--no-planets");
-  options.push_back(Option("display", GraphDriver == kEga ? "ega" : "vga"));
-  if (StartUp.stepDwellMs > 0) options.push_back(Option("step-ms", number(StartUp.stepDwellMs)));
-  if (StartUp.longitudeDeg) options.push_back(Option("longitude", RealText(*StartUp.longitudeDeg)));
-  if (!LookedAtName().empty()) options.push_back(Option("look-at", LookedAtName()));
+  if (!Settings.LinearProjection) options.push_back(OptionArgument(OptionKind::kFisheye));
+  if (!Settings.ShowSun) options.push_back(OptionArgument(OptionKind::kNoSun));
+  if (!Settings.ShowPlanets) options.push_back(OptionArgument(OptionKind::kNoPlanets));
+  options.push_back(OptionArgument(OptionKind::kDisplay, GraphDriver == kEga ? "ega" : "vga"));
+  if (StartUp.stepDwellMs > 0) {
+    options.push_back(OptionArgument(OptionKind::kStepMs, number(StartUp.stepDwellMs)));
+  }
+  if (StartUp.longitudeDeg) {
+    options.push_back(OptionArgument(OptionKind::kLongitude, RealText(*StartUp.longitudeDeg)));
+  }
+  if (!LookedAtName().empty()) {
+    options.push_back(OptionArgument(OptionKind::kLookAt, LookedAtName()));
+  }
   return options;
 }

@@ -3,8 +3,8 @@
 # (sky/colour.*) and the sky cursor the highlight mode measures from.
 zv_library(zv_display
   SOURCES
-    shell/display.cpp shell/display.h shell/exit_codes.h shell/key_reader.cpp shell/key_reader.h
-    shell/sky_cursor.cpp shell/sky_cursor.h sky/colour.cpp sky/colour.h
+    shell/command_keys.h shell/display.cpp shell/display.h shell/exit_codes.h shell/key_reader.cpp
+    shell/key_reader.h shell/sky_cursor.cpp shell/sky_cursor.h sky/colour.cpp sky/colour.h
   DEPS zv_astro zv_screen)
 
 # The shell's top: the program, start-up and shutdown, the command loop, the text screens, and

@@ -9,6 +9,7 @@
 #include "screen/web_backend.h"
 #include "screen/web_keys.h"
 #include "settings/settings.h"
+#include "shell/command_keys.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/panel_entries.h"
@@ -50,6 +51,12 @@ std::string PanelEntriesText() {
 
 class PageBackend : public WebBackend {
  public:
+  PageBackend() {
+    for (const CommandKey& key : kCommandKeys) {
+      if (key.label != nullptr) AddBarKey(key.name, key.label);
+    }
+  }
+
   void WaitForInput(int timeout_ms) override {
     FollowProgram();
     ShowPanel(PanelEntriesText());
@@ -70,27 +77,12 @@ class PageBackend : public WebBackend {
     if (DrawingsMade == drawingsShown_) return;
     drawingsShown_ = DrawingsMade;
     std::vector<std::string> options = SettingsOptions();
-    options.emplace_back("--draw");  // the link opens on its picture
+    options.push_back(OptionArgument(OptionKind::kDraw));  // the link opens on its picture
     ShowLink(options);
   }
 
   int32_t drawingsShown_ = 0;
 };
-
-// Why the options cannot start the page: the command line's own line for a bad option, else
-// the option that only the command line has.
-std::string OptionError(const CommandLine& line, const std::vector<std::string>& args) {
-  if (line.action == CommandLine::kUsageError) return line.error;
-  std::string option = args.empty() ? "" : args.front();
-  for (const std::string& arg : args) {
-    if (arg.rfind("--help", 0) == 0 || arg.rfind("--version", 0) == 0 ||
-        arg.rfind("--render", 0) == 0) {
-      option = arg.substr(0, arg.find('='));
-    }
-  }
-  return "zodivoro: option '" + option + "' is for the command line; a link takes the options " +
-         "of a sky";
-}
 
 }  // namespace
 
@@ -99,8 +91,9 @@ int main() {
   const CommandLine line = ParseCommandLine(args);
   PageBackend page;
   SetBackend(&page);
-  if (line.action != CommandLine::kRun) {
-    page.ShowOptionError(OptionError(line, args));
+  const std::string refusal = LinkRefusal(line, args);
+  if (!refusal.empty()) {
+    page.ShowOptionError(refusal);
     return kExitUsage;
   }
   std::vector<std::string> names;

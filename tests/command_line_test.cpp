@@ -294,6 +294,37 @@ TEST(CommandLineTest, BadOptionsAndValuesNameThemAndTheAcceptedForm) {
   }
 }
 
+// A link starts the program with the options of a sky only: a bad option is refused in the
+// command line's words, and an option of the window, the picture file or the program's own
+// answers by its name.
+TEST(CommandLineTest, LinksRefuseWhatOnlyTheCommandLineTakes) {
+  const auto refused = [](const std::string& option) {
+    return "zodivoro: option '" + option +
+           "' is for the command line; a link takes the options of a sky";
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::string refusal;
+  } cases[] = {
+      {{}, ""},
+      {{"--latitude=-34", "--fisheye", "--display=ega", "--step-ms=200", "--longitude=4.9",
+        "--look-at=Orion", "--night"},
+       ""},
+      {{"--fullscreen"}, refused("--fullscreen")},
+      {{"--latitude=5", "--window-scale=2"}, refused("--window-scale")},
+      {{"--render=sky.png", "--scale=2"}, refused("--scale")},
+      {{"--render=sky.png"}, refused("--render")},
+      {{"--help"}, refused("--help")},
+      {{"--version"}, refused("--version")},
+      {{"--latitude=5000"}, ParseCommandLine({"--latitude=5000"}).error},
+      {{"--scale=2"}, "zodivoro: option '--scale' needs --render FILE.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(LinkRefusal(ParseCommandLine(c.args), c.args), c.refusal);
+  }
+}
+
 // The options of the settings drawn name every value that an option sets (a wrapped date as
 // it wrapped), and started with them the program has the same settings again.
 TEST(SettingsOptionsTest, GiveTheSameSettingsAgain) {

@@ -1,7 +1,8 @@
 // Writing picture files: the pixels read back are the pixels written, whatever palette or
-// none they are stored with, and the 4:3 enlargement written row by row is FourByThree's; a
-// path that names a folder is refused with its reason, a write that fails says the system's
-// reason, and no temporary file stays behind.
+// none they are stored with, and the 4:3 enlargement of a frame's indices written row by row is
+// FourByThree's, also where two indices share a colour; a path that names a folder is refused
+// with its reason, a write that fails says the system's reason, and no temporary file stays
+// behind.
 #include "screen/png_file.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,20 @@ FrameImage Picture(int width, int height, int colours) {
   return image;
 }
 
+// A frame of width x height pixels in the pattern of Picture through the 16 indices, whose
+// colours are distinct unless two indices are given one colour.
+IndexedFrame IndexedPicture(int width, int height, bool shared_colour) {
+  IndexedFrame frame{width, height, {}, {}};
+  for (int i = 0; i < kPaletteSize; ++i) frame.colours[i] = 0xFF000000u | (i * 0x0F0E0Du);
+  if (shared_colour) frame.colours[9] = frame.colours[2];
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      frame.indices.push_back(static_cast<uint8_t>((x * 7 + y * 13 + x * y) % kPaletteSize));
+    }
+  }
+  return frame;
+}
+
 constexpr rlimit kSmallFileLimit{1 << 16, 1 << 16};
 
 TEST_F(PngFileTest, AFailedWriteSaysTheSystemsReason) {
@@ -111,15 +126,16 @@ TEST_F(PngFileTest, PixelsReadBackAsWrittenWithEveryIndexWidth) {
 
 TEST_F(PngFileTest, FourByThreeIsWrittenRowByRowAsFourByThreeMakesIt) {
   const std::string path = (folder_ / "picture.png").string();
-  for (const FrameImage& frame :
-       {Picture(640, 350, 16), Picture(640, 480, 16), Picture(640, 400, 300)}) {
+  for (const IndexedFrame& frame :
+       {IndexedPicture(640, 350, false), IndexedPicture(640, 480, false),
+        IndexedPicture(640, 400, true)}) {
     for (const int scale : {1, 3}) {
       SCOPED_TRACE(testing::Message() << frame.height << " lines at scale " << scale);
       std::string error;
       ASSERT_TRUE(WriteFourByThreePng(path, frame, scale, error)) << error;
       FrameImage read;
       ASSERT_TRUE(ReadPng(path, read, error)) << error;
-      const FrameImage expected = FourByThree(frame, scale);
+      const FrameImage expected = FourByThree(ExpandedFrame(frame), scale);
       EXPECT_EQ(read.width, expected.width);
       EXPECT_EQ(read.height, expected.height);
       EXPECT_EQ(read.argb, expected.argb);

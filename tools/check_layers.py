@@ -4,8 +4,11 @@ its own library and of the libraries its library names, each named library is in
 somewhere in the library, no source declares by hand (a prototype or an `extern`) a function or
 object that another library's headers declare, and the libraries name each other without a
 cycle. With --page, a Markdown page's layer table lists exactly the built libraries, from the
-bottom, each with the files it holds and the libraries it names, and every library, path and
-code name the page quotes exists.
+bottom, each with the files it holds and the libraries it names, every library, path and code
+name the page quotes exists, its state table names every global object the headers declare
+that the program can change, and its first paragraph names every interface (a class that
+declares a virtual function), every function pointer type and every struct of function
+pointers the headers declare.
 
 Usage: check_layers.py [--page FILE.md] SOURCE_ROOT LAYERS_FILE... Each LAYERS_FILE (one per
 build: the native one, the web one) has a line per library, "name|source source ...|library
@@ -24,6 +27,10 @@ NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|(?<!\w)\'(?:\\.|[
                       r'^[ \t]*#(?:\\\n|[^\n])*', re.DOTALL | re.MULTILINE)
 TRANSPARENT_BLOCK = re.compile(r'(?:inline\s+)?namespace\s+[\w:]+|extern\s*""')
 TABLE_HEADER = re.compile(r'^\|\s*library\s*\|\s*job\s*\|\s*files\s*\|\s*reaches\s*\|\s*$')
+STATE_HEADER = re.compile(r'^\|\s*globals\s*\|')
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)[^;{()]*\{")
+FUNCTION_POINTER = re.compile(r"\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)")
+POINTER_MEMBER = re.compile(r"\(\s*\*\s*\w+\s*\)\s*\(")
 QUOTED = re.compile(r"`([^`]+)`")
 QUOTED_PATH = re.compile(r"[\w.*-]*/[\w./*-]*")
 # A code name: a type, routine or global, with its members or a call's parentheses.
@@ -153,22 +160,25 @@ def faults(layers, root):
         yield "cycle: " + " -> ".join(found)
 
 
-def read_table(path):
-    """The rows of the layer table in a Markdown file: (library, file patterns, libraries
-    reached), in the table's order."""
-    rows, inside = [], False
-    for line in Path(path).read_text().splitlines():
-        if TABLE_HEADER.match(line):
+def table_lines(text, header):
+    """The cells of each row of the Markdown table whose header line matches header."""
+    inside = False
+    for line in text.splitlines():
+        if header.match(line):
             inside = True
         elif inside and line.startswith("|---"):
             continue
         elif inside and line.startswith("|"):
-            cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-            rows.append((QUOTED.findall(cells[0])[0], QUOTED.findall(cells[2]),
-                         QUOTED.findall(cells[3])))
+            yield [cell.strip() for cell in line.strip().strip("|").split("|")]
         elif inside:
-            break
-    return rows
+            return
+
+
+def read_table(path):
+    """The rows of the layer table in a Markdown file: (library, file patterns, libraries
+    reached), in the table's order."""
+    return [(QUOTED.findall(cells[0])[0], QUOTED.findall(cells[2]), QUOTED.findall(cells[3]))
+            for cells in table_lines(Path(path).read_text(), TABLE_HEADER)]
 
 
 def covers(pattern, source):
@@ -224,6 +234,61 @@ def page_name_faults(text, builds, root):
                 yield f"the page names {quoted}, which no source has"
 
 
+def headers(builds):
+    return sorted({src for layers in builds for (srcs, _) in layers.values() for src in srcs
+                   if src.endswith(".h")})
+
+
+def changeable_globals(builds, root):
+    """The objects the headers declare `extern` without `const` or `constexpr` (not functions)."""
+    for header in headers(builds):
+        for statement, end in namespace_statements((root / header).read_text()):
+            words = statement.split()
+            if (end == ";" and words[:1] == ["extern"] and "(" not in statement
+                    and not {"const", "constexpr"} & set(words)):
+                declared = declared_name(statement)
+                if declared:
+                    yield declared
+
+
+def state_faults(text, builds, root):
+    """The globals the headers declare that the page's state table does not name."""
+    named = {quoted for cells in table_lines(text, STATE_HEADER) for quoted in QUOTED.findall(
+        cells[0])}
+    for name in dict.fromkeys(changeable_globals(builds, root)):
+        if name not in named:
+            yield f"the state table does not name the global {name}"
+
+
+def class_bodies(code):
+    """(name, body) of each class or struct defined in code, nested ones too."""
+    for found in CLASS_HEAD.finditer(code):
+        depth, end = 1, found.end()
+        while depth and end < len(code):
+            depth += {"{": 1, "}": -1}.get(code[end], 0)
+            end += 1
+        yield found.group(1), code[found.end():end]
+
+
+def seam_faults(text, builds, root):
+    """The interfaces and function pointer types of the headers that the page's first
+    paragraph, which says how the parts call each other, does not name."""
+    paragraphs = [p for p in re.split(r"\n\s*\n", text) if p.strip() and not p.startswith("#")]
+    named = set(QUOTED.findall(paragraphs[0] if paragraphs else ""))
+    for header in headers(builds):
+        code = NOT_CODE.sub(" ", (root / header).read_text())
+        for name, body in class_bodies(code):
+            if re.search(r"\bvirtual\b", body) and name not in named:
+                yield f"the page's first paragraph does not name the interface {name} ({header})"
+            if POINTER_MEMBER.search(body) and name not in named:
+                yield (f"the page's first paragraph does not name the function pointers {name} "
+                       f"({header})")
+        for name in FUNCTION_POINTER.findall(code):
+            if name not in named:
+                yield (f"the page's first paragraph does not name the function pointer {name} "
+                       f"({header})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--page", help="Markdown page with the layer table")
@@ -240,7 +305,10 @@ def main():
         found += faults(builds[-1], args.root)
     if args.page and len(builds) == len(args.layers_files):
         found += table_faults(read_table(args.page), builds)
-        found += page_name_faults(Path(args.page).read_text(), builds, args.root)
+        page = Path(args.page).read_text()
+        found += page_name_faults(page, builds, args.root)
+        found += state_faults(page, builds, args.root)
+        found += seam_faults(page, builds, args.root)
     for fault in dict.fromkeys(found):
         print(fault)
     return 1 if found else 0

@@ -6,7 +6,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from check_layers import faults, page_name_faults, read_layers, read_table, table_faults
+from check_layers import (faults, page_name_faults, read_layers, read_table, seam_faults,
+                          state_faults, table_faults)
 
 UP_HEADER = """\
 // The upper library.
@@ -38,10 +39,10 @@ UP_ROW = "| `zv_up` | the top | `up/up.*` | `zv_low` |"
 
 
 class CheckLayersTest(unittest.TestCase):
-    def faults_with(self, planted, page=None):
+    def faults_with(self, planted, page=None, check=page_name_faults, low_header=""):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
-            files = {"low/low.h": "#pragma once\nint Low();\n",
+            files = {"low/low.h": "#pragma once\nint Low();\n" + low_header,
                      "low/low.cpp": LOW_SOURCE.format(planted=planted),
                      "up/up.h": UP_HEADER,
                      "up/up.cpp": '#include "up/up.h"\nint KeyCode = Low();\nvoid DrawSky() {}\n',
@@ -51,7 +52,7 @@ class CheckLayersTest(unittest.TestCase):
                 (root / name).write_text(text)
             layers = read_layers(root / "layers.txt")
             if page is not None:
-                return list(page_name_faults(page, [layers], root))
+                return list(check(page, [layers], root))
             return list(faults(layers, root))
 
     def test_a_hand_declared_function_or_object_of_another_library_fails(self):
@@ -132,6 +133,41 @@ class CheckLayersTest(unittest.TestCase):
         for page, expected in cases:
             with self.subTest(page=page):
                 self.assertEqual(self.faults_with("", page), expected)
+
+    def test_the_state_table_names_every_global_the_program_can_change(self):
+        table = "| globals | declared in | written by |\n|---|---|---|\n| {} | `up/up.h` | all |\n"
+        constants = "extern const int kLow;\nconstexpr int kHigh = 2;\nextern int Count();\n"
+        cases = [
+            ("`KeyCode`, `KeyNames`", "", []),
+            ("`KeyCode`, `KeyNames`", constants, []),
+            ("`KeyCode`", "", ["the state table does not name the global KeyNames"]),
+            ("`KeyCode`, `KeyNames`", "namespace low {\nextern bool Shown;\n}\n",
+             ["the state table does not name the global Shown"]),
+        ]
+        for cell, low_header, expected in cases:
+            with self.subTest(cell=cell, low_header=low_header):
+                page = "# Page\n\n" + table.format(cell) + "\nKeyCode again: `KeyCode`.\n"
+                self.assertEqual(self.faults_with("", page, state_faults, low_header), expected)
+
+    def test_the_first_paragraph_names_every_interface_and_function_pointer(self):
+        seams = ("struct Device {\n  virtual ~Device() = default;\n  virtual void Show() = 0;\n};\n"
+                 "struct Screen : Device {\n  void Show() override;\n};\n"
+                 "struct Plain {\n  int virtualCount;\n};\n"
+                 "using Translator = int (*)(int press);\nusing Count = int;\n"
+                 "struct Calls {\n  int (*open)(const char* path);\n};\n")
+        cases = [
+            ("# Page\n\nOne interface, `Device`, and `Translator`, `Calls`.\n", []),
+            ("# Page\n\nOne interface, `Device`, and `Calls`.\n\nAnd `Translator`.\n", [
+                "the page's first paragraph does not name the function pointer Translator "
+                "(low/low.h)"]),
+            ("# Page\n\nOnly `Translator`.\n", [
+                "the page's first paragraph does not name the interface Device (low/low.h)",
+                "the page's first paragraph does not name the function pointers Calls "
+                "(low/low.h)"]),
+        ]
+        for page, expected in cases:
+            with self.subTest(page=page):
+                self.assertEqual(self.faults_with("", page, seam_faults, seams), expected)
 
 
 if __name__ == "__main__":
