@@ -36,7 +36,8 @@ BROWSER = ("page_faults_test|browser_test|phone_view_test|phone_panel_test|site_
            "here_and_now_test")
 BROWSER_TESTS = f"^({BROWSER})$"
 EXCLUDED_TESTS = f"^({BROWSER}|web_release_test|layers_test|package_test|source_tarball_test)$"
-PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "tools/build_web.sh", "tools/web_site.cmake")
+PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "shell/command_keys.h", "tools/build_web.sh",
+              "tools/web_site.cmake")  # command_keys.h: the key bar's labels
 WEB_BUILD = "build-web"  # the copy's own web build, which the copy's browser tests serve
 NODE_MODULES = "tests/web/node_modules"  # the browser tests' packages: the working tree's
 FIRST_BUILD_TIMEOUT_S = 3600
