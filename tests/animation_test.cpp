@@ -9,11 +9,15 @@
 
 #include "astro/time_scale.h"
 #include "graphics_fixture.h"
+#include "screen/clock_units.h"
+#include "screen/scan_codes.h"
 #include "screen_reading.h"
 #include "settings/date_arithmetic.h"
 #include "settings/settings.h"
 #include "settings/start_options.h"
+#include "shell/exit_codes.h"
 #include "shell/key_reader.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -328,6 +332,33 @@ TEST(RealTimeClockTest, ClockSteppedDuringAWaitKeepsTheMinute) {
     const long shown_ms = clock.FirstShownMs(c.hour, c.minute, kStepAtMs);
     EXPECT_GE(shown_ms, c.dueMs);
     EXPECT_LE(shown_ms, c.dueMs + 100);
+  }
+}
+
+// The whole program in real time, the picture of 23:59 presented across midnight (each present
+// takes 300 ms, the drawing's own and the wait's, whichever of them crosses midnight): the
+// minutes of the new day follow, the program does not wait a day.
+TEST(RealTimeClockTest, PresentAcrossMidnightKeepsFollowingTheClock) {
+  constexpr int kPresentMs = 300;
+  for (int presents_before = 0; presents_before < 6; ++presents_before) {
+    SCOPED_TRACE(testing::Message() << presents_before << " presents before midnight");
+    HeadlessBackend backend;
+    SetBackend(&backend);
+    backend.SetClock(2025, 6, 21, 22, 0);
+    backend.Type("1 ");  // EGA, whose two pages real time needs; the help screen
+    for (int field = 0; field < 13; ++field) backend.Type("\t");  // to the real-time switch
+    backend.Type("yd").Then([&backend, presents_before] {         // real time's first poll or wait
+      const int into_minute_ms = kMsPerMinute - 100 - presents_before * kPresentMs;
+      backend.SetClock(2025, 6, 21, 23, 59, into_minute_ms / kMsPerSecond,
+                       into_minute_ms % kMsPerSecond);
+      backend.presentMs = kPresentMs;
+    });
+    backend.IdleFor(2 * kMsPerMinute).Then([] {
+      EXPECT_EQ(CellText(23, 27, 50), "22/06/2025    time 00:02");
+    });
+    backend.Type("x").Extended(kScanEnd).Type("xy");
+    EXPECT_EQ(RunProgram(), kExitNormal);
+    EXPECT_TRUE(backend.ScriptDone());
   }
 }
 

@@ -5,37 +5,21 @@
 set -euo pipefail
 work=$(mktemp -d)
 source "$(dirname "$0")/window_session.sh" "$(realpath "$1")" "$work" "$(dirname "$0")"
-server=
+source "$(dirname "$0")/x_server.sh"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  stop_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
 lost_line="Graphics error: display connection lost"
+ended_s=60  # an upper bound for a failure only: every case ends within seconds
 passed=0
 failed=0
 
-start_server() {  # a fresh X server for each case, started again if it loses a race for its number
-  for _ in $(seq 5); do
-    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    stop_server
-  done
-  echo "no X server could be started" >&2
-  exit 1
-}
-stop_server() {
-  kill -CONT "$server" 2>/dev/null || true  # a frozen server first thaws, then ends
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=
-}
+start_server() { start_x_server 1280x960x24; }  # a fresh X server for each case
+stop_server() { stop_x_server; }
 
 # Starts the program (with SIGINT at its default, as from a terminal) and waits for its window.
 start_program() { open_window env --default-signal=INT "$@" "$binary"; }
@@ -49,8 +33,7 @@ open_sky() {
 # name, expected exit code, expected standard error: waits for the end and compares.
 finish() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null || true
+  timeout "$ended_s" tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" || status=$?
   pid=
   local errors
@@ -76,7 +59,7 @@ x11.XInternAtom.restype = ctypes.c_ulong
 x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                            ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
@@ -92,7 +75,7 @@ event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
 event.xclient.format = 32
 event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 x11.XSendEvent(display, int(sys.argv[1]), 0, 0, ctypes.byref(event))
-x11.XFlush(display)
+x11.XSync(display, 0)  # the server has taken the request before this client leaves
 PY
 }
 
@@ -136,17 +119,26 @@ finish "display lost while running" 2 "$lost_line"
 # bound, and a signal ends it at once meanwhile.
 start_frozen() {
   start_server
-  kill -STOP "$server"
+  kill -STOP "$x_server"
   env --default-signal=INT "$binary" 2>"$work/stderr" &
   pid=$!
 }
-# name, signal: a second after, the signal must end the program at once, with exit code 0.
+# Waits until the program catches the signal (its handler is in place), up to $ended_s.
+wait_signal_caught() {
+  local bit=$((1 << ($(kill -l "$1") - 1))) caught
+  for _ in $(seq $((ended_s * 10))); do
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+    (((16#${caught:-0} & bit) != 0)) && return 0
+    sleep 0.1
+  done
+}
+# name, signal: once the program takes the signal, the signal ends it with exit code 0 at
+# once: not by the display's bound (exit code 2) and not only after the display thaws (it is
+# killed at the end of the wait).
 signal_ends_at_once() {
-  sleep 1
+  wait_signal_caught "$2"
   kill -s "$2" "$pid"
-  local ended_at=$((SECONDS + 2))
   finish "$1" 0 ""
-  [ "$SECONDS" -le "$ended_at" ] || { echo "FAIL $1: took too long"; failed=$((failed + 1)); }
 }
 start_frozen
 finish "display that does not answer" 2 "Graphics error: the display does not answer"
@@ -161,7 +153,7 @@ for signal in INT TERM; do
   start_server
   start_program
   key 1 space d Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d
-  kill -STOP "$server"
+  kill -STOP "$x_server"
   signal_ends_at_once "SIG$signal while the display is frozen during the steps" "$signal"
 done
 

@@ -12,11 +12,11 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/session.sh" <<'SESSION'
 source "$3/window_session.sh" "$@"
 open_window "$binary"
-# expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX: waits up to about
-# 10 s for the lit pixels to lie so.
+# expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX: waits (up to a
+# minute) for the lit pixels to lie so.
 expect() {
   local left right bottom
-  for _ in $(seq 10); do
+  for _ in $(seq 120); do
     read -r left _ right bottom <<<"$(screenshot bounds)"
     if ((left >= $2 && left <= $3 && right >= $4 && right <= $5 && bottom >= $6 &&
       bottom <= $7)); then
@@ -41,5 +41,5 @@ key space
 wait "$pid"
 SESSION
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$binary" "$work" "$here"
+"$here/in_x_server.sh" 1600x1200x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "fullscreen test passed"

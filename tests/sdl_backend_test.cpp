@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "screen/crt.h"
+#include "screen/frame_image.h"
 #include "screen/png_file.h"
 #include "screen/sdl_pointer.h"
 #include "screen/video.h"
@@ -123,29 +124,49 @@ PointerKeys RecordPress(const PointerPress& press) {
 // The same window, for its mouse.
 class WindowPointerTest : public PictureKeyTest {};
 
+// Left presses of the mouse and of a finger (SDL's touch mouse) reach the program at the frame
+// pixel under them, the finger's marked coarse; the right button does not.
 TEST_F(WindowPointerTest, LeftButtonPressesReachTheProgram) {
   SetPointerTranslator(RecordPress);
   window_.Present();  // a press is placed on the frame shown
   int window_w = 0;
   int window_h = 0;
   SDL_GetWindowSize(Window(), &window_w, &window_h);
-  for (const uint8_t button : {uint8_t{SDL_BUTTON_RIGHT}, uint8_t{SDL_BUTTON_LEFT}}) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = SDL_GetWindowID(Window());
-    event.button.button = button;
-    event.button.clicks = 1;
-    event.button.x = window_w - 1;
-    event.button.y = window_h - 1;
-    SDL_PushEvent(&event);
-    window_.PollInput();
+  IndexedFrame frame;
+  CaptureFrame(frame);
+  const int frame_w = frame.width;
+  const int frame_h = frame.height;
+  struct Case {
+    uint32_t which;
+    int x, y;  // in the window
+    bool coarse;
+    int frameX, frameY;
+  } cases[] = {
+      {0, window_w - 1, window_h - 1, false, frame_w - 1, frame_h - 1},
+      {SDL_TOUCH_MOUSEID, window_w / 4, window_h / 2, true, frame_w / 4, frame_h / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "device " << c.which << " at " << c.x << "," << c.y);
+    for (const uint8_t button : {uint8_t{SDL_BUTTON_RIGHT}, uint8_t{SDL_BUTTON_LEFT}}) {
+      SDL_Event event{};
+      event.type = SDL_MOUSEBUTTONDOWN;
+      event.button.windowID = SDL_GetWindowID(Window());
+      event.button.which = c.which;
+      event.button.button = button;
+      event.button.clicks = 1;
+      event.button.x = c.x;
+      event.button.y = c.y;
+      SDL_PushEvent(&event);
+      window_.PollInput();
+    }
+    ASSERT_FALSE(KeyBufferEmpty()) << "the left press is the program's";
+    EXPECT_EQ(PopKeyByte(), 'p');
+    EXPECT_TRUE(KeyBufferEmpty()) << "the right button is not";
+    EXPECT_EQ(LastPress.clicks, 1);
+    EXPECT_EQ(LastPress.coarse, c.coarse);
+    EXPECT_EQ(LastPress.x, c.frameX);
+    EXPECT_EQ(LastPress.y, c.frameY);
   }
-  ASSERT_FALSE(KeyBufferEmpty()) << "the left press is the program's";
-  EXPECT_EQ(PopKeyByte(), 'p');
-  EXPECT_TRUE(KeyBufferEmpty()) << "the right button is not";
-  EXPECT_EQ(LastPress.clicks, 1);
-  EXPECT_GT(LastPress.x, 0);
-  EXPECT_GT(LastPress.y, 0);
   SetPointerTranslator(nullptr);
 }
 

@@ -92,12 +92,14 @@ TEST(SharpScaleTest, BlendsMixEachChannelByTheDestinationPixelsShare) {
 }
 
 // The vector path gives the portable path's pixels, at whole and broken factors, up and down,
-// with indices beyond the palette and colours of any alpha, and leaves the pitch's gap alone.
+// a little under the source's width too, with indices beyond the palette and colours of any
+// alpha, and leaves the pitch's gap alone.
 TEST(SharpScaleTest, VectorPathGivesThePortablePixels) {
   struct Case {
     int sourceW, sourceH, destW, destH;
   } cases[] = {{640, 350, 1280, 960}, {640, 480, 1280, 960},  {640, 350, 1000, 750},
                {640, 480, 300, 225},  {640, 480, 1920, 1440}, {640, 350, 1366, 1025},
+               {640, 480, 620, 465},  {640, 350, 636, 477},   {640, 480, 600, 450},
                {7, 5, 50, 33},        {17, 3, 40, 9},         {33, 20, 33, 20}};
   std::mt19937 random(26);
   SharpScaler fastest;

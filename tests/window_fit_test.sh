@@ -64,7 +64,7 @@ SESSION
 # case: screen width, height, the window expected (fit, WxH, full), the program's arguments
 while read -r screen_w screen_h expect args; do
   # shellcheck disable=SC2086
-  TMPDIR=$work xvfb-run -a -s "-screen 0 ${screen_w}x${screen_h}x24" \
+  TMPDIR=$work "$(dirname "$0")/in_x_server.sh" "${screen_w}x${screen_h}x24" \
     bash "$work/session.sh" "$binary" "$window_class" "$screen_w" "$screen_h" "$expect" $args
 done <<'CASES'
 1024 768 fit

@@ -3,7 +3,7 @@
 # click highlights, each giving the same screen as the keys they stand for.
 set -euo pipefail
 if [ -z "${ZV_IN_XVFB:-}" ]; then
-  exec env ZV_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x960x24" "$0" "$@"
+  exec env ZV_IN_XVFB=1 "$(dirname "$0")/in_x_server.sh" 1280x960x24 "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,15 +25,21 @@ start_drawn() {
   sleep 0.5
 }
 
-# Screenshot of the X screen once it stops changing, as $work/$1.xwd.
+# Screenshot of the X screen once it has stopped changing for a second (a busy machine can
+# stall a drawing for a moment), as $work/$1.xwd; up to a minute.
 settled_shot() {
-  local previous=""
-  for _ in $(seq 30); do
-    xwd -root -silent >"$work/$1.xwd"
-    if [ -n "$previous" ] && cmp -s "$previous" "$work/$1.xwd"; then return 0; fi
-    cp "$work/$1.xwd" "$work/$1.previous.xwd"
-    previous="$work/$1.previous.xwd"
+  local unchanged=0
+  xwd -root -silent >"$work/$1.xwd"
+  for _ in $(seq 300); do
     sleep 0.2
+    cp "$work/$1.xwd" "$work/$1.previous.xwd"
+    xwd -root -silent >"$work/$1.xwd"
+    if cmp -s "$work/$1.previous.xwd" "$work/$1.xwd"; then
+      unchanged=$((unchanged + 1))
+      ((unchanged < 5)) || return 0
+    else
+      unchanged=0
+    fi
   done
   echo "the screen never settled for $1" >&2
   return 1
@@ -41,7 +47,7 @@ settled_shot() {
 
 finish() {
   key End space space
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  timeout 60 tail --pid="$pid" -f /dev/null || true
   local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "exit code $status; $(cat "$work/stderr")" >&2; exit 1; }

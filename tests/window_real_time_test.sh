@@ -32,5 +32,5 @@ if [ "$status" -ne 0 ] || [ -s "$work/stderr" ] || [ "$took" -gt "$end_bound_s" 
 fi
 SESSION
 
-xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here"
+"$here/in_x_server.sh" 1280x960x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window real time test passed"

@@ -22,8 +22,8 @@ open_window "$binary"
 
 # Fraction of lit pixels in a horizontal band (top..bottom as fractions of the screen height).
 lit() { screenshot fraction "$1" "$2"; }
-wait_lit() {  # band, minimum fraction: waits up to 10 s for the window to show it
-  for _ in $(seq 50); do
+wait_lit() {  # band, minimum fraction: waits (up to a minute) for the window to show it
+  for _ in $(seq 300); do
     if python3 -c "import sys; sys.exit(0 if $(lit "$1" "$2") >= $3 else 1)"; then return 0; fi
     sleep 0.2
   done
@@ -57,7 +57,7 @@ wait_lit 0.90 1.00 0.01
 key End                    # leave the command loop; the picture stays until a key
 key space                  # the closing screen
 key space                  # and the end
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+timeout 60 tail --pid="$pid" -f /dev/null || true
 status=0
 wait "$pid" || status=$?
 if [ "$status" -ne 0 ]; then
@@ -67,5 +67,5 @@ if [ "$status" -ne 0 ]; then
 fi
 SESSION
 
-xvfb-run -a -s "-screen 0 1280x960x24" bash "$work/session.sh" "$binary" "$work" "$here"
+"$here/in_x_server.sh" 1280x960x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window test passed"

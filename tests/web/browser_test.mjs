@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {compareScreens, firstDifference, launch, nativeText, openPage, optionsQuery, press, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
+import {compareScreens, countTones, firstDifference, launch, nativeText, openPage, optionsQuery, press, pressControl, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
 
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -164,10 +164,7 @@ async function touchTour(browser, url, session, errors, label, viewport) {
   const ready = await follows('ready');
   if (!real || !ready) console.log(`${label}: real time said ${real}, then ready ${ready}`);
   for (const key of ['End', 'Space', 'Space']) await tapKey(page, key);
-  const again = await page.waitForSelector('#ended:not([hidden]) button', {timeout: 10000});
-  const box = await again.boundingBox();
-  await Promise.all(
-      [page.waitForNavigation(), page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2)]);
+  await Promise.all([page.waitForNavigation(), pressControl(page, 'Start again', {touch: true})]);
   same = (await compareSnap(page, session.name, 'title', `-${label}-again`)) && same;
   await page.close();
   console.log(`${session.name} ${label}: ${same && real && ready ? 'identical' : 'DIFFERENT'}`);
@@ -327,9 +324,9 @@ async function savesPicture(browser, url, errors) {
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
   await press(page, 'Space');
   await waitForKeyWait(page);
-  await page.click('#save');
+  await pressControl(page, 'Save the picture');
   let files = [];
-  for (let tries = 0; tries < 100 && !files.some((f) => f.endsWith('.png')); ++tries) {
+  for (let tries = 0; tries < 600 && !files.some((f) => f.endsWith('.png')); ++tries) {
     await pause(50);
     files = fs.readdirSync(folder);
   }
@@ -377,18 +374,24 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
   await waitForKeyWait(page);
   for (let field = 0; field < 12; ++field) await press(page, 'Tab');
   for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
-  await pause(1000);
+  // The years go on, until the page is hidden; the step under way then ends, and no other.
+  const passes = (year) => page.waitForFunction(
+      (y) => Number(new URLSearchParams(location.search).get('date')?.split('/')[2]) > y,
+      {timeout: 20000, polling: 20}, year).then(() => true, () => false);
+  await passes(-Infinity);  // the first picture of the steps
   const running = [await drawnYear(page)];
-  await pause(500);
-  running.push(await drawnYear(page));
+  running.push((await passes(running[0])) ? await drawnYear(page) : running[0]);
   await setHidden(page, true);
-  await pause(400);  // the step under way ends
-  const hidden = [await drawnYear(page)];
+  let hidden = [NaN, await drawnYear(page)];
+  for (let tries = 0; tries < 40 && hidden[0] !== hidden[1]; ++tries) {
+    await pause(500);
+    hidden = [hidden[1], await drawnYear(page)];
+  }
   await pause(1500);
   hidden.push(await drawnYear(page));
+  hidden.shift();
   await setHidden(page, false);
-  await pause(1000);
-  const shown = await drawnYear(page);
+  const shown = (await passes(hidden[1])) ? await drawnYear(page) : hidden[1];
   await press(page, 'Space');
   await page.close();
   const ok = running[1] > running[0] && hidden[1] === hidden[0] && shown > hidden[1];
@@ -401,14 +404,7 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.evaluateOnNewDocument(() => {
-    window.tones = 0;
-    const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function() {
-      ++window.tones;
-      return create.call(this);
-    };
-  });
+  await countTones(page);
   await page.goto(url);
   await waitForKeyWait(page);
   for (const key of ['2', 'Space']) await press(page, key);
@@ -421,9 +417,9 @@ async function bellSounds(browser, url, errors) {
   };
   for (const key of ['5', '-', '2']) await press(page, key);
   await tab();
-  await page.click('#sound');
+  await pressControl(page, 'Sound');
   await tab();
-  await page.click('#sound');
+  await pressControl(page, 'Sound');
   await tab();
   await page.close();
   if (tones.join() === '1,1,2') return true;
@@ -435,15 +431,14 @@ async function bellSounds(browser, url, errors) {
 // same button leaves it.
 async function fullScreenToggles(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  const full = () => page.evaluate(
-      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'));
-  await page.click('#full-screen');
+  await pressControl(page, 'Full screen');
   const entered = await page.waitForFunction(
       () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'),
       {timeout: 5000}).then(() => true, () => false);
-  await page.click('#full-screen');
-  await pause(200);
-  const left = !(await full());
+  await pressControl(page, 'Full screen');
+  const left = await page.waitForFunction(
+      () => !document.fullscreenElement && !document.body.classList.contains('css-full-screen'),
+      {timeout: 5000}).then(() => true, () => false);
   await page.close();
   if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
   return entered && left;

@@ -65,19 +65,38 @@ export async function press(page, key) {
   }
 }
 
-// A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
-// zoomed), after the double-tap interval so that it counts as a tap of its own, taps times at
-// once; the page needs touch (hasTouch) for it.
-export async function tapScreen(page, x, y, times = 1) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
-  const at = await page.$eval('#screen', (canvas, x, y) => {
+// The page coordinates of the centre of the screen's pixel (x, y).
+function screenPoint(page, x, y) {
+  return page.$eval('#screen', (canvas, x, y) => {
     const box = canvas.getBoundingClientRect();
     const {source: frame, view} = Module.zodivoroPage;  // shown scaled, maybe zoomed
     const toCss = box.width / canvas.width;
     return {x: box.left + (view.x + (x + 0.5) * view.width / frame.width) * toCss,
             y: box.top + (view.y + (y + 0.5) * view.height / frame.height) * toCss};
   }, x, y);
+}
+
+// A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
+// zoomed), after the double-tap interval so that it counts as a tap of its own, taps times at
+// once; the page needs touch (hasTouch) for it.
+export async function tapScreen(page, x, y, times = 1) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const at = await screenPoint(page, x, y);
   for (let i = 0; i < times; ++i) await page.touchscreen.tap(at.x, at.y);
+}
+
+// Two taps of a finger on the screen's pixels first and second ([x, y]; the same by default) as
+// quickly as the browser takes them, sent together so that a busy machine does not part them;
+// the page needs touch (hasTouch).
+export async function doubleTapScreen(page, first, second = first) {
+  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  const points = [];
+  for (const [x, y] of [first, second]) points.push([await screenPoint(page, x, y)]);
+  const cdp = await page.createCDPSession();
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await Promise.all([touch('touchStart', points[0]), touch('touchEnd', []),
+                     touch('touchStart', points[1]), touch('touchEnd', [])]);
+  await cdp.detach();
 }
 
 // Types one line of a session ("snap" and "steps" need nothing typed), each key given to
@@ -95,6 +114,18 @@ export async function typeLine(page, {verb, words}, pressKey = press) {
 export async function waitForKeyWait(page, timeout = 60000) {
   await page.waitForFunction(
       () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
+}
+
+// Counts in window.tones, from the page's start on, the tones its bell sounds through Web Audio.
+export async function countTones(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.tones = 0;
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function() {
+      ++window.tones;
+      return create.call(this);
+    };
+  });
 }
 
 // Resolves when the page has put every frame the program presented on the canvas and shown it.
@@ -118,12 +149,45 @@ export async function readCanvas(page) {
 }
 
 // Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
-// itself (letters by their capital), else by the key names of the sessions.
+// itself (letters by their capital), else by the key names of the sessions. The bar is read once
+// the program waits for a key, since a screen of another kind lays it out anew.
 export async function tapKey(page, key) {
   const name = key.length === 1 ? key.toUpperCase() : key;
+  await waitForKeyWait(page);
   const button = await page.waitForSelector(`#keybar button[data-key="${name}"]`, {timeout: 10000});
-  const box = await button.boundingBox();
+  await tapElement(page, button);
+}
+
+async function tapElement(page, element) {
+  const box = await element.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The page's shown control (a button or a link) whose label a visitor sees or hears is label:
+// its aria-label, else its text.
+export async function control(page, label) {
+  const found = await page.waitForFunction((label) => {
+    const shown = (e) => e.getClientRects().length > 0;
+    return [...document.querySelectorAll('button, a')].find(
+        (e) => shown(e) && (e.getAttribute('aria-label') ?? e.textContent.trim()) === label);
+  }, {timeout: 10000, polling: 20}, label);
+  return found.asElement();
+}
+
+// Presses the page's control of that label as a visitor does: a click of the mouse, or with
+// touch a tap.
+export async function pressControl(page, label, {touch = false} = {}) {
+  const element = await control(page, label);
+  if (touch) await tapElement(page, element);
+  else await element.click();
+}
+
+// The page loses its network as when the connection goes: the browser is offline and the
+// server stops, so that nothing is answered from it any more, not even past the browser's cache.
+export async function goOffline(page, server) {
+  const stopped = server.close();
+  await page.setOfflineMode(true);
+  await stopped;
 }
 
 // Taps one line of a session: keys on the key bar, places on the screen.

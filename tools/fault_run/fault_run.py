@@ -8,14 +8,15 @@ Run by hand and before a release (not in CI), from anywhere in the repository:
 The faults are planted in a copy of the source tree (build-faults/src, refreshed from the working
 tree at every start), never in the working tree itself, so an interrupted run leaves nothing to
 restore. The copy is built incrementally in build-faults/build and the suite runs with ctest,
-stopping at the first failing test. Left out are the tests that cannot see a fault of the
-program: the browser tests, the web folder's check and the layers' check of both builds (they
-need the web build, which is not made here; the first compares the page with the native program
-built from the same faulty source, and a one-line fault changes no include) and the package and
-source-tarball tests (they check packaging, not behaviour). A fault is caught when
-the build fails (a step that runs the program, such as the icons) or a test fails twice in a row
-(a single failure is run again, so that a window test failing on a loaded machine does not
-count). A fault whose line is no longer in its file, or that does not compile, is reported as
+stopping at the first failing test. A fault in the page's files (PAGE_FILES) is built into the
+copy's web build as well (build-faults/src/build-web, kept between runs) and tried on the browser
+tests, which see the page; a fault elsewhere on the rest of the suite. Left out there are the
+browser tests (the first compares the page with the native program built from the same faulty
+source), the web folder's check and the layers' check of both builds (a one-line fault changes
+no include) and the package and source-tarball tests (they check packaging, not behaviour). A
+fault is caught when the build fails (a step that runs the program, such as the icons) or a test
+fails twice in a row (a single failure is run again, so that a window test failing on a loaded
+machine does not count). A fault whose line is no longer in its file, or that does not compile, is reported as
 stale, to be mended. The report is also written to build-faults/report.txt. Exit status: 0 all
 caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
 """
@@ -31,9 +32,14 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-EXCLUDED_TESTS = (
-    "^(browser_test|here_and_now_test|web_release_test|layers_test|package_test|source_tarball_test)$"
-)
+BROWSER = ("page_faults_test|browser_test|phone_view_test|phone_panel_test|site_test|"
+           "here_and_now_test")
+BROWSER_TESTS = f"^({BROWSER})$"
+EXCLUDED_TESTS = f"^({BROWSER}|web_release_test|layers_test|package_test|source_tarball_test)$"
+PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "shell/command_keys.h", "tools/build_web.sh",
+              "tools/web_site.cmake")  # command_keys.h: the key bar's labels
+WEB_BUILD = "build-web"  # the copy's own web build, which the copy's browser tests serve
+NODE_MODULES = "tests/web/node_modules"  # the browser tests' packages: the working tree's
 FIRST_BUILD_TIMEOUT_S = 3600
 BUILD_TIMEOUT_S = 300  # an incremental build takes a minute or two; more is a step that hangs
 SUITE_TIMEOUT_S = 1800
@@ -81,10 +87,12 @@ def planted_text(fault, original):
 
 
 def sync_copy(source_copy):
-    """Makes source_copy hold the working tree's files; unchanged files keep their times."""
+    """Makes source_copy hold the working tree's files; unchanged files keep their times, and the
+    copy's web build and its link to the browser tests' packages stay."""
     listed = subprocess.run(["git", "-C", str(ROOT), "ls-files", "-co", "--exclude-standard", "-z"],
                             check=True, capture_output=True, text=True).stdout.split("\0")
     wanted = {name for name in listed if name and (ROOT / name).is_file()}
+    kept = [source_copy / WEB_BUILD, source_copy / NODE_MODULES]
     for name in sorted(wanted):
         target = source_copy / name
         if target.is_file() and filecmp.cmp(ROOT / name, target, shallow=False):
@@ -93,8 +101,13 @@ def sync_copy(source_copy):
         shutil.copy2(ROOT / name, target)
         os.utime(target)  # newer than anything built from the copy before
     for path in sorted(source_copy.rglob("*"), reverse=True):
+        if any(folder == path or folder in path.parents for folder in kept):
+            continue
         if path.is_file() and str(path.relative_to(source_copy)) not in wanted:
             path.unlink()
+    modules = source_copy / NODE_MODULES
+    if not modules.exists() and (ROOT / NODE_MODULES).is_dir():
+        modules.symlink_to(ROOT / NODE_MODULES)
 
 
 def run(command, log, timeout_s):
@@ -131,36 +144,47 @@ def failed_tests(log):
     return names
 
 
-def suite(build, jobs, log, *options):
-    """Runs the suite; returns whether it passed."""
+def suite(build, jobs, log, tests, *options):
+    """Runs the suite's tests (["-E", pattern] or ["-R", pattern]); returns whether it passed."""
     command = ["ctest", "--test-dir", str(build), "-j", str(jobs), "--output-on-failure",
-               "-E", EXCLUDED_TESTS, *options]
+               *tests, *options]
     return run(command, log, SUITE_TIMEOUT_S) == 0
 
 
-def failing_tests(build, jobs, log):
+def failing_tests(build, jobs, log, tests):
     """The tests that fail, each confirmed by a second run; empty when the suite passes. A
     failure that does not come again (a window test on a loaded machine) does not count: the
     whole suite then runs once more."""
     for options in (["--stop-on-failure"], []):
-        if suite(build, jobs, log, *options):
+        if suite(build, jobs, log, tests, *options):
             return []
         failed = failed_tests(log)
-        if not suite(build, jobs, log, "--rerun-failed"):
+        if not suite(build, jobs, log, tests, "--rerun-failed"):
             return failed_tests(log) or failed or ["timed out"]
         with log.open("a") as out:
             out.write(f"not repeated, so not counted: {', '.join(failed)}\n")
     return []
 
 
-def build_and_test(build, jobs, log, build_timeout_s=BUILD_TIMEOUT_S):
-    """Returns ("compiler", []), ("build", reason), ("tests", failed names) or ("passed", [])."""
-    code = run(["cmake", "--build", str(build), "-j", str(jobs)], log, build_timeout_s)
-    if code != 0 and ": error:" in log.read_text(errors="replace"):
-        return "compiler", []
-    if code != 0:
-        return "build", ["timed out" if code == -1 else "failed"]
-    failed = failing_tests(build, jobs, log)
+def is_page_file(path):
+    return path.startswith(PAGE_FILES)
+
+
+def build_and_test(build, source_copy, jobs, log, page, build_timeout_s=BUILD_TIMEOUT_S):
+    """Builds the copy (and with page its web build) and runs the tests that see the fault: the
+    browser tests with page, else the rest. Returns ("compiler", []), ("build", reason),
+    ("tests", failed names) or ("passed", [])."""
+    steps = [["cmake", "--build", str(build), "-j", str(jobs)]]
+    if page:
+        steps.append([str(source_copy / "tools" / "build_web.sh")])
+    for step in steps:
+        code = run(step, log, build_timeout_s)
+        if code != 0 and ": error:" in log.read_text(errors="replace"):
+            return "compiler", []
+        if code != 0:
+            return "build", ["timed out" if code == -1 else "failed"]
+    tests = ["-R", BROWSER_TESTS] if page else ["-E", EXCLUDED_TESTS]
+    failed = failing_tests(build, jobs, log, tests)
     return ("tests", failed) if failed else ("passed", [])
 
 
@@ -192,7 +216,11 @@ def main():
     baseline.write_text("")
     run(["cmake", "-S", str(source_copy), "-B", str(build), "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
         baseline, FIRST_BUILD_TIMEOUT_S)
-    outcome, detail = build_and_test(build, args.jobs, baseline, FIRST_BUILD_TIMEOUT_S)
+    outcome, detail = build_and_test(build, source_copy, args.jobs, baseline, False,
+                                     FIRST_BUILD_TIMEOUT_S)
+    if outcome == "passed" and any(is_page_file(f.path) for f in faults):
+        outcome, detail = build_and_test(build, source_copy, args.jobs, baseline, True,
+                                         FIRST_BUILD_TIMEOUT_S)
     if outcome != "passed":
         print(f"the suite fails without a fault ({outcome}: {', '.join(detail)}); see {baseline}",
               file=sys.stderr)
@@ -211,7 +239,8 @@ def main():
             log.write_text("")
             try:
                 planted.write_text(text)
-                outcome, detail = build_and_test(build, args.jobs, log)
+                outcome, detail = build_and_test(build, source_copy, args.jobs, log,
+                                                 is_page_file(fault.path))
             finally:
                 planted.write_text(original)  # a new time: rebuilt with the next fault
             seconds = time.monotonic() - started
