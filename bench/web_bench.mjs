@@ -7,24 +7,39 @@
 // in a hidden tab during automatic steps; then the drawing alone in WebAssembly in chromium
 // beside the same drawing of the native build, and the goals beside the figures.
 // Usage: node bench/web_bench.mjs <build-web>   (after make test, which builds both)
-import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {execFileSync} from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
 
-import {serve} from '../tools/static_server.mjs';
-import {launch, PredefinedNetworkConditions, press, servePage, waitForKeyWait, waitForShown} from '../tests/web/page.mjs';
+import {serve} from "../tools/static_server.mjs";
+import {
+  launch,
+  PredefinedNetworkConditions,
+  press,
+  servePage,
+  waitForKeyWait,
+  waitForShown,
+} from "../tests/web/page.mjs";
 
 const kNativeBench = path.join(
-    path.dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'draw_sky_bench');
+  path.dirname(fileURLToPath(import.meta.url)),
+  "..",
+  "build",
+  "bench",
+  "draw_sky_bench",
+);
 
 const kDrawings = 30;
 const kSlowDrawings = 10;
-const kSlowdown = 4;  // CPU throttling, as on a modest phone
+const kSlowdown = 4; // CPU throttling, as on a modest phone
 const kIdleMs = 10000;
 const kStepsMs = 5000;
-const kSizes = [{width: 800, height: 600}, {width: 1920, height: 1080}];
+const kSizes = [
+  {width: 800, height: 600},
+  {width: 1920, height: 1080},
+];
 const kFirstFrameGoalMs = 2500;
 
 // The goals, each checked against its figure at the end.
@@ -38,18 +53,18 @@ function goal(name, value, unit, limit) {
 function instrument() {
   const marks = (window.benchMarks = {firstFrame: null, keyDown: [], waiting: [], putMs: []});
   const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     const start = performance.now();
     put.apply(this, args);
     marks.putMs.push(performance.now() - start);
     marks.firstFrame ??= performance.now();
   };
-  window.addEventListener('keydown', () => marks.keyDown.push(performance.now()), true);
+  window.addEventListener("keydown", () => marks.keyDown.push(performance.now()), true);
   new MutationObserver(() => {
-    if (document.getElementById('screen').dataset.waiting === '1') {
+    if (document.getElementById("screen").dataset.waiting === "1") {
       marks.waiting.push(performance.now());
     }
-  }).observe(document, {subtree: true, attributeFilter: ['data-waiting']});
+  }).observe(document, {subtree: true, attributeFilter: ["data-waiting"]});
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -68,15 +83,15 @@ async function firstFrameMs(browser, url) {
 // arrival and the first frame, in ms after the navigation began.
 async function throttledFirstFrame(browser, url) {
   const page = await browser.newPage();
-  await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+  await page.emulateNetworkConditions(PredefinedNetworkConditions["Fast 3G"]);
   const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
+  await cdp.send("Emulation.setCPUThrottlingRate", {rate: kSlowdown});
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await waitForKeyWait(page, 120000);
   const marks = await page.evaluate(() => ({
-    paint: performance.getEntriesByName('first-paint')[0]?.startTime,
-    page: performance.getEntriesByType('navigation')[0].responseEnd,
+    paint: performance.getEntriesByName("first-paint")[0]?.startTime,
+    page: performance.getEntriesByType("navigation")[0].responseEnd,
     frame: window.benchMarks.firstFrame,
   }));
   await page.close();
@@ -89,15 +104,16 @@ async function hiddenStepsCpu(browser, url) {
   const page = await browser.newPage();
   await page.goto(`${url}?display=ega`);
   await waitForKeyWait(page);
-  await press(page, 'Space');
+  await press(page, "Space");
   await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, 'Tab');
-  for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
-  const year = () => page.evaluate(() => new URLSearchParams(location.search).get('date'));
+  for (let field = 0; field < 12; ++field) await press(page, "Tab");
+  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
+    await press(page, key);
+  const year = () => page.evaluate(() => new URLSearchParams(location.search).get("date"));
   const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
-                                      .metrics.find((m) => m.name === 'TaskDuration').value;
+  await cdp.send("Performance.enable");
+  const taskSeconds = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const measure = async () => {
     const [before, from] = [await taskSeconds(), await year()];
     await new Promise((resolve) => setTimeout(resolve, kIdleMs));
@@ -105,12 +121,12 @@ async function hiddenStepsCpu(browser, url) {
   };
   const shown = await measure();
   await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
-    document.dispatchEvent(new Event('visibilitychange'));
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => true});
+    document.dispatchEvent(new Event("visibilitychange"));
   });
-  await new Promise((resolve) => setTimeout(resolve, 500));  // the step under way ends
+  await new Promise((resolve) => setTimeout(resolve, 500)); // the step under way ends
   const hidden = await measure();
-  await press(page, 'Space');
+  await press(page, "Space");
   await page.close();
   return {shown, hidden};
 }
@@ -119,13 +135,13 @@ async function hiddenStepsCpu(browser, url) {
 // each process that lived throughout (one that ended meanwhile would take its whole life away).
 async function cpuMsOver(browser, ms) {
   const cdp = await browser.target().createCDPSession();
-  const processes = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo;
+  const processes = async () => (await cdp.send("SystemInfo.getProcessInfo")).processInfo;
   const before = new Map((await processes()).map((p) => [p.id, p.cpuTime]));
   await new Promise((resolve) => setTimeout(resolve, ms));
   const after = (await processes()).filter((p) => before.has(p.id));
   await cdp.detach();
   const grown = (list) => 1000 * list.reduce((total, p) => total + p.cpuTime - before.get(p.id), 0);
-  return {renderer: grown(after.filter((p) => p.type === 'renderer')), all: grown(after)};
+  return {renderer: grown(after.filter((p) => p.type === "renderer")), all: grown(after)};
 }
 
 async function rendererCpuMs(browser) {
@@ -140,18 +156,17 @@ async function automaticSteps(browser, url, viewport) {
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await waitForKeyWait(page);
-  for (const key of ['1', 'Space']) await press(page, key);
+  for (const key of ["1", "Space"]) await press(page, key);
   await waitForKeyWait(page);
-  for (let i = 0; i < 12; ++i) await press(page, 'Tab');
-  for (const key of ['y', 'd']) await press(page, key);
+  for (let i = 0; i < 12; ++i) await press(page, "Tab");
+  for (const key of ["y", "d"]) await press(page, key);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const shown = async () => page.evaluate(() => window.benchMarks.putMs.length);
   const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  await cdp.send('Profiler.enable');
-  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
-                                      .metrics.find((m) => m.name === 'TaskDuration')
-                                      .value;
+  await cdp.send("Performance.enable");
+  await cdp.send("Profiler.enable");
+  const taskSeconds = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const before = await shown();
   const tasksBefore = await taskSeconds();
   const cpu = await cpuMsOver(browser, kStepsMs);
@@ -159,11 +174,11 @@ async function automaticSteps(browser, url, viewport) {
   const pictures = (await shown()) - before;
   // Then sampled, apart from the measurement, which the profiler would slow.
   const profiledBefore = await shown();
-  await cdp.send('Profiler.start');
+  await cdp.send("Profiler.start");
   await new Promise((resolve) => setTimeout(resolve, kStepsMs));
-  const {profile} = await cdp.send('Profiler.stop');
+  const {profile} = await cdp.send("Profiler.stop");
   const profiled = (await shown()) - profiledBefore;
-  await press(page, 'x');
+  await press(page, "x");
   await waitForKeyWait(page);
   await page.close();
   return {
@@ -183,11 +198,11 @@ function profileParts(profile) {
   const parts = {};
   const byId = new Map(profile.nodes.map((node) => [node.id, node]));
   const partOf = ({functionName, url}) => {
-    if (functionName.startsWith('wasm-function') || url.endsWith('.wasm')) return 'WebAssembly';
-    if (functionName === 'putImageData' || functionName === 'WebDraw') return 'canvas';
-    if (functionName === '(idle)') return null;
-    if (functionName.startsWith('(')) return `engine ${functionName}`;
-    return 'script';
+    if (functionName.startsWith("wasm-function") || url.endsWith(".wasm")) return "WebAssembly";
+    if (functionName === "putImageData" || functionName === "WebDraw") return "canvas";
+    if (functionName === "(idle)") return null;
+    if (functionName.startsWith("(")) return `engine ${functionName}`;
+    return "script";
   };
   profile.samples.forEach((id, i) => {
     const part = partOf(byId.get(id).callFrame);
@@ -205,13 +220,14 @@ async function drawings(browser, url, viewport) {
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await waitForKeyWait(page);
-  for (const key of ['2', 'Space']) await press(page, key);
+  for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const timed = async (count) => {
-    await page.evaluate(
-        () => Object.assign(window.benchMarks, {keyDown: [], waiting: [], putMs: []}));
+    await page.evaluate(() =>
+      Object.assign(window.benchMarks, {keyDown: [], waiting: [], putMs: []}),
+    );
     for (let i = 0; i < count; ++i) {
-      await press(page, 'D');
+      await press(page, "D");
       await waitForKeyWait(page);
       await waitForShown(page);
     }
@@ -220,7 +236,7 @@ async function drawings(browser, url, viewport) {
   };
   const fast = await timed(kDrawings);
   const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setCPUThrottlingRate', {rate: kSlowdown});
+  await cdp.send("Emulation.setCPUThrottlingRate", {rate: kSlowdown});
   const slow = await timed(kSlowDrawings);
   await page.close();
   return {fast, slow};
@@ -231,12 +247,12 @@ async function idleCpu(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
   await waitForKeyWait(page);
-  for (const key of ['2', 'Space']) await press(page, key);
+  for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  const taskSeconds = async () => (await cdp.send('Performance.getMetrics'))
-                                      .metrics.find((m) => m.name === 'TaskDuration').value;
+  await cdp.send("Performance.enable");
+  const taskSeconds = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const before = await taskSeconds();
   const rendererMs = await rendererCpuMs(browser);
   const taskMs = 1000 * ((await taskSeconds()) - before);
@@ -245,44 +261,65 @@ async function idleCpu(browser, url) {
 }
 
 function printDrawings(label, {fast, slow}) {
-  console.log(`one drawing at ${label}, D to the next key wait: median ${
-      median(fast.drawMs).toFixed(2)} ms, min ${Math.min(...fast.drawMs).toFixed(2)} ms over ${
-      kDrawings}; of which putImageData: median ${median(fast.putMs).toFixed(2)} ms`);
-  console.log(`  with the CPU slowed ${kSlowdown} times: median ${
-      median(slow.drawMs).toFixed(2)} ms, min ${Math.min(...slow.drawMs).toFixed(2)} ms over ${
-      kSlowDrawings}`);
-  goal(`page at ${label}: one drawing, D to the key wait, CPU slowed ${kSlowdown} times`,
-       median(slow.drawMs), 'ms', 20);
+  console.log(
+    `one drawing at ${label}, D to the next key wait: median ${median(fast.drawMs).toFixed(
+      2,
+    )} ms, min ${Math.min(...fast.drawMs).toFixed(2)} ms over ${
+      kDrawings
+    }; of which putImageData: median ${median(fast.putMs).toFixed(2)} ms`,
+  );
+  console.log(
+    `  with the CPU slowed ${kSlowdown} times: median ${median(slow.drawMs).toFixed(
+      2,
+    )} ms, min ${Math.min(...slow.drawMs).toFixed(2)} ms over ${kSlowDrawings}`,
+  );
+  goal(
+    `page at ${label}: one drawing, D to the key wait, CPU slowed ${kSlowdown} times`,
+    median(slow.drawMs),
+    "ms",
+    20,
+  );
 }
 
 function printSteps(label, steps) {
   const stepPercent = (100 * steps.cpu.renderer) / kStepsMs;
-  console.log(`automatic steps at ${label} (640 x 350, two pages): ${
-      steps.perSecond.toFixed(1)} pictures/s; renderer ${stepPercent.toFixed(1)} % of a core (${
-      (steps.cpu.renderer / steps.pictures).toFixed(2)} ms a picture), all of chromium ${
-      ((100 * steps.cpu.all) / kStepsMs).toFixed(1)} % (${
-      (steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`);
-  goal(`page at ${label}: automatic steps, renderer CPU`, stepPercent, '% of a core', 15);
-  console.log(`  main thread tasks ${
-      (steps.mainMs / steps.pictures).toFixed(2)} ms a picture; sampled apart:`);
+  console.log(
+    `automatic steps at ${label} (640 x 350, two pages): ${steps.perSecond.toFixed(
+      1,
+    )} pictures/s; renderer ${stepPercent.toFixed(1)} % of a core (${(
+      steps.cpu.renderer / steps.pictures
+    ).toFixed(2)} ms a picture), all of chromium ${((100 * steps.cpu.all) / kStepsMs).toFixed(
+      1,
+    )} % (${(steps.cpu.all / steps.pictures).toFixed(2)} ms a picture)`,
+  );
+  goal(`page at ${label}: automatic steps, renderer CPU`, stepPercent, "% of a core", 15);
+  console.log(
+    `  main thread tasks ${(steps.mainMs / steps.pictures).toFixed(
+      2,
+    )} ms a picture; sampled apart:`,
+  );
   for (const [part, ms] of Object.entries(steps.parts).sort((a, b) => b[1] - a[1])) {
     console.log(`    ${part}: ${(ms / steps.profiled).toFixed(3)} ms a picture`);
   }
 }
 
 // The drawing alone in WebAssembly, in a page of chromium: its printed line.
-let wasmLine = '';
+let wasmLine = "";
 async function drawingInChromium(browser, webFolder) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zodivoro-draw-sky-'));
-  fs.copyFileSync(path.join(webFolder, 'draw_sky_wasm_bench.js'), path.join(folder, 'bench.js'));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "zodivoro-draw-sky-"));
+  fs.copyFileSync(path.join(webFolder, "draw_sky_wasm_bench.js"), path.join(folder, "bench.js"));
   fs.writeFileSync(
-      path.join(folder, 'index.html'), '<!doctype html><script src="bench.js"></script>');
+    path.join(folder, "index.html"),
+    '<!doctype html><script src="bench.js"></script>',
+  );
   const server = await serve(folder);
   const page = await browser.newPage();
   try {
-    const printed = new Promise((resolve) => page.on('console', (message) => {
-      if (/^DrawSky in WebAssembly/.test(message.text())) resolve(message.text());
-    }));
+    const printed = new Promise((resolve) =>
+      page.on("console", (message) => {
+        if (/^DrawSky in WebAssembly/.test(message.text())) resolve(message.text());
+      }),
+    );
     await page.goto(server.url);
     wasmLine = await printed;
     console.log(`${wasmLine}, in chromium`);
@@ -294,30 +331,39 @@ async function drawingInChromium(browser, webFolder) {
 }
 
 async function main() {
-  const site = path.join(process.argv[2], 'site');
+  const site = path.join(process.argv[2], "site");
   const server = await servePage(site);
-  const fresh = await serve(site);  // another origin: nothing of the visits above is kept
+  const fresh = await serve(site); // another origin: nothing of the visits above is kept
   const browser = await launch();
   try {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) firstFrames.push(await firstFrameMs(browser, server.url));
     console.log(
-        `first frame after navigation: median ${median(firstFrames).toFixed(1)} ms ` +
-        `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
+      `first frame after navigation: median ${median(firstFrames).toFixed(1)} ms ` +
+        `(${firstFrames.map((t) => t.toFixed(0)).join(", ")})`,
+    );
     const throttled = await throttledFirstFrame(browser, fresh.url);
     const twice = [...fresh.sent].filter(([, count]) => count > 1).map(([file]) => file);
-    const sentOnce = twice.length ? `${twice.join(' ')} more than once` : 'each once';
+    const sentOnce = twice.length ? `${twice.join(" ")} more than once` : "each once";
     console.log(
-        `Fast 3G, CPU slowed ${kSlowdown} times, make serve-web's server: loading bar painted ` +
+      `Fast 3G, CPU slowed ${kSlowdown} times, make serve-web's server: loading bar painted ` +
         `at ${throttled.paint?.toFixed(0)} ms (${(throttled.paint - throttled.page).toFixed(0)} ms ` +
         `after the page arrived), first frame at ${throttled.frame.toFixed(0)} ms; ${
-            fresh.sent.size} files sent, ${sentOnce}`);
-    goal(`page: first frame over Fast 3G, CPU slowed ${kSlowdown} times`, throttled.frame, 'ms',
-         kFirstFrameGoalMs);
+          fresh.sent.size
+        } files sent, ${sentOnce}`,
+    );
+    goal(
+      `page: first frame over Fast 3G, CPU slowed ${kSlowdown} times`,
+      throttled.frame,
+      "ms",
+      kFirstFrameGoalMs,
+    );
     const hiddenSteps = await hiddenStepsCpu(browser, server.url);
     for (const [state, {cpu, from, to}] of Object.entries(hiddenSteps)) {
-      console.log(`automatic steps, tab ${state}: ${cpu.toFixed(2)} % CPU over ${kIdleMs} ms, ` +
-                  `date ${from} to ${to}`);
+      console.log(
+        `automatic steps, tab ${state}: ${cpu.toFixed(2)} % CPU over ${kIdleMs} ms, ` +
+          `date ${from} to ${to}`,
+      );
     }
     for (const viewport of kSizes) {
       const label = `${viewport.width} x ${viewport.height}`;
@@ -325,14 +371,17 @@ async function main() {
       printSteps(label, await automaticSteps(browser, server.url, viewport));
     }
     const idle = await idleCpu(browser, server.url);
-    await browser.newPage();  // an empty page, for what the renderers cost without the program
+    await browser.newPage(); // an empty page, for what the renderers cost without the program
     await new Promise((resolve) => setTimeout(resolve, kIdleMs));
     const blankRendererMs = await rendererCpuMs(browser);
     console.log(
-        `idle while waiting for a key: ${idle.taskMs.toFixed(1)} ms of tasks in ${kIdleMs} ms (${
-            ((100 * idle.taskMs) / kIdleMs).toFixed(2)} % CPU); renderer processes ${
-            idle.rendererMs.toFixed(0)} ms of CPU, ${blankRendererMs.toFixed(0)} ms with an ` +
-        `empty page`);
+      `idle while waiting for a key: ${idle.taskMs.toFixed(1)} ms of tasks in ${kIdleMs} ms (${(
+        (100 * idle.taskMs) /
+        kIdleMs
+      ).toFixed(2)} % CPU); renderer processes ${idle.rendererMs.toFixed(
+        0,
+      )} ms of CPU, ${blankRendererMs.toFixed(0)} ms with an ` + `empty page`,
+    );
     await drawingInChromium(browser, process.argv[2]);
   } finally {
     await browser.close();
@@ -346,23 +395,32 @@ function drawingNative() {
   if (!fs.existsSync(kNativeBench)) return;
   // Five runs of the native benchmark; the fastest of each side is compared, as the least
   // disturbed by other work on the machine.
-  const report = JSON.parse(execFileSync(kNativeBench, [
-                              '--benchmark_filter=BM_DrawSkyOnePage', '--benchmark_format=json',
-                              '--benchmark_repetitions=5'
-                            ]).toString());
-  const runs = report.benchmarks.filter((run) => run.run_type === 'iteration');
+  const report = JSON.parse(
+    execFileSync(kNativeBench, [
+      "--benchmark_filter=BM_DrawSkyOnePage",
+      "--benchmark_format=json",
+      "--benchmark_repetitions=5",
+    ]).toString(),
+  );
+  const runs = report.benchmarks.filter((run) => run.run_type === "iteration");
   const nativeMs = runs.map((run) => run.real_time / 1e6);
-  console.log(`DrawSky native (${runs[0].run_name}): median ${median(nativeMs).toFixed(3)} ms, ` +
-              `min ${Math.min(...nativeMs).toFixed(3)} ms over ${runs.length} runs`);
+  console.log(
+    `DrawSky native (${runs[0].run_name}): median ${median(nativeMs).toFixed(3)} ms, ` +
+      `min ${Math.min(...nativeMs).toFixed(3)} ms over ${runs.length} runs`,
+  );
   const wasmMinMs = Number(wasmLine.match(/min ([0-9.]+) ms/)[1]);
-  goal('page: DrawSky, times native DrawSky (fastest of each)', wasmMinMs / Math.min(...nativeMs),
-       'x', 1.5);
+  goal(
+    "page: DrawSky, times native DrawSky (fastest of each)",
+    wasmMinMs / Math.min(...nativeMs),
+    "x",
+    1.5,
+  );
 }
 
 function printGoals() {
-  console.log('goals:');
+  console.log("goals:");
   for (const {name, value, unit, limit} of goals) {
-    const verdict = value <= limit ? 'met' : 'NOT MET';
+    const verdict = value <= limit ? "met" : "NOT MET";
     console.log(`  ${name}: ${value.toFixed(2)} ${unit} (at most ${limit}) ${verdict}`);
   }
 }

@@ -5,47 +5,56 @@
 "use strict";
 
 (function () {
-  const kSource = {width: 640, height: 480};  // the 4:3 picture at scale 1
-  const kRequestPicture = 2;                  // the request web_backend.cpp serves
-  const kLineCss = 36;        // the height of the line of tools and keys under the picture
-  const kKeyBarMinCss = 180;  // the least room the key bar takes beside or below the picture
+  const kSource = {width: 640, height: 480}; // the 4:3 picture at scale 1
+  const kRequestPicture = 2; // the request web_backend.cpp serves
+  const kLineCss = 36; // the height of the line of tools and keys under the picture
+  const kKeyBarMinCss = 180; // the least room the key bar takes beside or below the picture
   const kKeyBarStore = "zodivoro-key-bar";
   const kFormStore = "zodivoro-form";
   const kRequestNight = 3;
   const kNightStore = "zodivoro-night";
-  const kGoOnStore = "zodivoro-go-on";  // a start the page made: past the help screen, then this
-  const kPlaceTimeoutMs = 20000;        // the longest the browser may take to tell its place
-  const kMostZoom = 8;            // the closest look, in times the whole picture
-  const kWheelZoomPerPixel = 1 / 200;  // a wheel's notch (100 px) zooms e^0.5 times
+  const kGoOnStore = "zodivoro-go-on"; // a start the page made: past the help screen, then this
+  const kPlaceTimeoutMs = 20000; // the longest the browser may take to tell its place
+  const kMostZoom = 8; // the closest look, in times the whole picture
+  const kWheelZoomPerPixel = 1 / 200; // a wheel's notch (100 px) zooms e^0.5 times
 
   // The keys of the bar for the text screens and the typing keys of the graphics screen, as
   // KeyboardEvent names with their labels; the program adds its command keys after these.
-  const kTextScreenKeys =
-      [["1", "1"], ["2", "2"], ["3", "3"], ["Space", "Space"], ["Enter", "Enter"]];
+  const kTextScreenKeys = [
+    ["1", "1"],
+    ["2", "2"],
+    ["3", "3"],
+    ["Space", "Space"],
+    ["Enter", "Enter"],
+  ];
   const kTypingKeys = [
-    ..."1234567890".split("").map((d) => [d, d]), ["-", "\u2212"], ["Y", "Y"], ["N", "N"],
-    ["Space", "Space"], ["Backspace", "\u232b"],
+    ..."1234567890".split("").map((d) => [d, d]),
+    ["-", "\u2212"],
+    ["Y", "Y"],
+    ["N", "N"],
+    ["Space", "Space"],
+    ["Backspace", "\u232b"],
   ];
   const commandKeys = [];
   // Code page 437 from 128 up, and the arrows the key help row shows.
   const kCodePage437 =
-      "\u00c7\u00fc\u00e9\u00e2\u00e4\u00e0\u00e5\u00e7\u00ea\u00eb\u00e8\u00ef\u00ee\u00ec\u00c4\u00c5" +
-      "\u00c9\u00e6\u00c6\u00f4\u00f6\u00f2\u00fb\u00f9\u00ff\u00d6\u00dc\u00a2\u00a3\u00a5\u20a7\u0192" +
-      "\u00e1\u00ed\u00f3\u00fa\u00f1\u00d1\u00aa\u00ba\u00bf\u2310\u00ac\u00bd\u00bc\u00a1\u00ab\u00bb" +
-      "\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255d\u255c\u255b\u2510" +
-      "\u2514\u2534\u252c\u251c\u2500\u253c\u255e\u255f\u255a\u2554\u2569\u2566\u2560\u2550\u256c\u2567" +
-      "\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256b\u256a\u2518\u250c\u2588\u2584\u258c\u2590\u2580" +
-      "\u03b1\u00df\u0393\u03c0\u03a3\u03c3\u00b5\u03c4\u03a6\u0398\u03a9\u03b4\u221e\u03c6\u03b5\u2229" +
-      "\u2261\u00b1\u2265\u2264\u2320\u2321\u00f7\u2248\u00b0\u2219\u00b7\u221a\u207f\u00b2\u25a0\u00a0";
+    "\u00c7\u00fc\u00e9\u00e2\u00e4\u00e0\u00e5\u00e7\u00ea\u00eb\u00e8\u00ef\u00ee\u00ec\u00c4\u00c5" +
+    "\u00c9\u00e6\u00c6\u00f4\u00f6\u00f2\u00fb\u00f9\u00ff\u00d6\u00dc\u00a2\u00a3\u00a5\u20a7\u0192" +
+    "\u00e1\u00ed\u00f3\u00fa\u00f1\u00d1\u00aa\u00ba\u00bf\u2310\u00ac\u00bd\u00bc\u00a1\u00ab\u00bb" +
+    "\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255d\u255c\u255b\u2510" +
+    "\u2514\u2534\u252c\u251c\u2500\u253c\u255e\u255f\u255a\u2554\u2569\u2566\u2560\u2550\u256c\u2567" +
+    "\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256b\u256a\u2518\u250c\u2588\u2584\u258c\u2590\u2580" +
+    "\u03b1\u00df\u0393\u03c0\u03a3\u03c3\u00b5\u03c4\u03a6\u0398\u03a9\u03b4\u221e\u03c6\u03b5\u2229" +
+    "\u2261\u00b1\u2265\u2264\u2320\u2321\u00f7\u2248\u00b0\u2219\u00b7\u221a\u207f\u00b2\u25a0\u00a0";
   const kArrows = {0x18: "\u2191", 0x19: "\u2193", 0x1a: "\u2192", 0x1b: "\u2190"};
 
   const $ = (id) => document.getElementById(id);
   const canvas = $("screen");
   const coarse = matchMedia("(any-pointer: coarse)").matches;
-  let page = null;  // the program's side, once it runs
-  let display = {width: 0, height: 0};  // the whole picture, in device pixels
-  let wholeAt = {left: 0, top: 0};      // where it lies in the page, in device pixels
-  let room = {left: 0, top: 0, width: 0, height: 0};  // the picture's room, in device pixels
+  let page = null; // the program's side, once it runs
+  let display = {width: 0, height: 0}; // the whole picture, in device pixels
+  let wholeAt = {left: 0, top: 0}; // where it lies in the page, in device pixels
+  let room = {left: 0, top: 0, width: 0, height: 0}; // the picture's room, in device pixels
   // The zoomed picture: its width and place in the room in device pixels, or null for the
   // whole picture.
   let zoom = null;
@@ -54,13 +63,13 @@
   let graphicsScreen = false;
   let cssFullScreen = false;
   document.body.classList.toggle("coarse", coarse);
-  let night = localStorage.getItem(kNightStore) === "1" ||
-              new URLSearchParams(location.search).has("night");
-  const goOn = sessionStorage.getItem(kGoOnStore);  // "draw", "shown" or null
+  let night =
+    localStorage.getItem(kNightStore) === "1" || new URLSearchParams(location.search).has("night");
+  const goOn = sessionStorage.getItem(kGoOnStore); // "draw", "shown" or null
   sessionStorage.removeItem(kGoOnStore);
   let helpPassed = false;
-  let linksWritten = 0;  // the addresses written after drawings
-  let noticedAt = 0;     // the number of them when the notice was given
+  let linksWritten = 0; // the addresses written after drawings
+  let noticedAt = 0; // the number of them when the notice was given
 
   // ---- The options of the address, as the command line's arguments.
   function addressArguments() {
@@ -84,8 +93,8 @@
 
   // ---- Layout: the picture in whole device pixels, the key bar beside or below it.
   function fit(width, height) {
-    const w = Math.max(0, Math.min(width, Math.floor(height * 4 / 3)));
-    return {width: w - (w % 4), height: (w - (w % 4)) * 3 / 4};
+    const w = Math.max(0, Math.min(width, Math.floor((height * 4) / 3)));
+    return {width: w - (w % 4), height: ((w - (w % 4)) * 3) / 4};
   }
 
   // The key bar, or on the graphics screen the form where chosen; none once the program stopped.
@@ -97,7 +106,8 @@
 
   function layout() {
     const dpr = devicePixelRatio || 1;
-    const vw = innerWidth, vh = innerHeight;
+    const vw = innerWidth,
+      vh = innerHeight;
     const bar = sideElement();
     $("keybar").hidden = bar !== $("keybar");
     $("panel-form").hidden = bar !== $("panel-form");
@@ -105,11 +115,12 @@
     // The line is higher where its help wraps.
     const line = cssFullScreen && !bar ? 0 : Math.max(kLineCss, $("line").offsetHeight);
     let area = {x: 0, y: 0, width: vw, height: vh - line};
-    let roomHeight = area.height;  // a zoomed picture's, down to the keys below it
+    let roomHeight = area.height; // a zoomed picture's, down to the keys below it
     if (bar) {
-      const below = fit(vw, vh - line - kKeyBarMinCss), beside = fit(vw - kKeyBarMinCss, vh - line);
+      const below = fit(vw, vh - line - kKeyBarMinCss),
+        beside = fit(vw - kKeyBarMinCss, vh - line);
       if (below.width >= beside.width) {
-        const h = Math.min(vw * 3 / 4, vh - line - kKeyBarMinCss);
+        const h = Math.min((vw * 3) / 4, vh - line - kKeyBarMinCss);
         area = {x: 0, y: 0, width: vw, height: h};
         // The keys' own height, at the bottom: the band above them is the zoomed picture's.
         Object.assign(bar.style, {width: vw + "px", height: "auto"});
@@ -117,7 +128,7 @@
         roomHeight = vh - line - keys;
         place(bar, 0, roomHeight, vw, keys);
       } else {
-        const w = Math.min((vh - line) * 4 / 3, vw - kKeyBarMinCss);
+        const w = Math.min(((vh - line) * 4) / 3, vw - kKeyBarMinCss);
         area = {x: 0, y: 0, width: w, height: vh - line};
         place(bar, w, 0, vw - w, vh - line);
       }
@@ -127,22 +138,29 @@
     // line shown on demand would be tapped unseen); else the largest 4:3 size.
     let size = fit(Math.floor(area.width * dpr), Math.floor(area.height * dpr));
     const spare = bar || coarse ? 0 : line;
-    const whole = Math.floor(Math.min(area.width * dpr / kSource.width,
-                                      (area.height + spare) * dpr / kSource.height));
+    const whole = Math.floor(
+      Math.min((area.width * dpr) / kSource.width, ((area.height + spare) * dpr) / kSource.height),
+    );
     const yields = spare > 0 && whole >= 1 && whole * kSource.width > size.width;
     if (whole >= 1 && whole * kSource.width >= size.width) {
       size = {width: whole * kSource.width, height: whole * kSource.height};
     }
     document.body.classList.toggle("line-yields", yields);
     const space = {width: area.width * dpr, height: (area.height + (yields ? line : 0)) * dpr};
-    wholeAt = {left: Math.round(area.x * dpr + (space.width - size.width) / 2),
-               top: Math.round(area.y * dpr + (space.height - size.height) / 2)};
-    room = {left: Math.round(area.x * dpr), top: Math.round(area.y * dpr),
-            width: Math.floor(area.width * dpr), height: Math.floor(roomHeight * dpr)};
+    wholeAt = {
+      left: Math.round(area.x * dpr + (space.width - size.width) / 2),
+      top: Math.round(area.y * dpr + (space.height - size.height) / 2),
+    };
+    room = {
+      left: Math.round(area.x * dpr),
+      top: Math.round(area.y * dpr),
+      width: Math.floor(area.width * dpr),
+      height: Math.floor(roomHeight * dpr),
+    };
     if (size.width !== display.width) zoom = null;
     display = size;
     if (zoom) {
-      zoomTo(zoom.width, 0, 0, zoom.x, zoom.y);  // kept within the new room
+      zoomTo(zoom.width, 0, 0, zoom.x, zoom.y); // kept within the new room
     } else {
       showView();
     }
@@ -152,14 +170,20 @@
   // (steps of 640 device pixels across), moved by two fingers, a trackpad or the wheel.
   function showView() {
     const dpr = devicePixelRatio || 1;
-    let viewport = display, view = {x: 0, y: 0, ...display};
+    let viewport = display,
+      view = {x: 0, y: 0, ...display};
     if (zoom) {
       viewport = {width: room.width, height: room.height};
-      view = {x: zoom.x, y: zoom.y, width: zoom.width, height: Math.round(zoom.width * 3 / 4)};
+      view = {x: zoom.x, y: zoom.y, width: zoom.width, height: Math.round((zoom.width * 3) / 4)};
       place(canvas, room.left / dpr, room.top / dpr, room.width / dpr, room.height / dpr);
     } else {
-      place(canvas, wholeAt.left / dpr, wholeAt.top / dpr, display.width / dpr,
-            display.height / dpr);
+      place(
+        canvas,
+        wholeAt.left / dpr,
+        wholeAt.top / dpr,
+        display.width / dpr,
+        display.height / dpr,
+      );
     }
     $("whole-picture").hidden = !zoom;
     if (page) {
@@ -170,7 +194,7 @@
 
   // The picture's width and place in the room now, in device pixels.
   function shownPicture() {
-    if (zoom) return {...zoom, height: Math.round(zoom.width * 3 / 4)};
+    if (zoom) return {...zoom, height: Math.round((zoom.width * 3) / 4)};
     return {x: wholeAt.left - room.left, y: wholeAt.top - room.top, ...display};
   }
 
@@ -188,12 +212,16 @@
     if (!step) {
       zoom = null;
     } else {
-      const height = Math.round(step * 3 / 4);
+      const height = Math.round((step * 3) / 4);
       const within = (at, size, roomSize) =>
-          size <= roomSize ? Math.round((roomSize - size) / 2)
-                           : Math.min(0, Math.max(roomSize - size, Math.round(at)));
-      zoom = {width: step, x: within(x - fx * step, step, room.width),
-              y: within(y - fy * height, height, room.height)};
+        size <= roomSize
+          ? Math.round((roomSize - size) / 2)
+          : Math.min(0, Math.max(roomSize - size, Math.round(at)));
+      zoom = {
+        width: step,
+        x: within(x - fx * step, step, room.width),
+        y: within(y - fy * height, height, room.height),
+      };
     }
     showView();
   }
@@ -206,9 +234,9 @@
     return {...at, fx: (at.x - shown.x) / shown.width, fy: (at.y - shown.y) / shown.height};
   }
 
-  let wheelWidth = null;      // the width the wheel asks for, between the steps
-  const fingers = new Map();  // the fingers on the picture, by pointer id
-  let pinch = null;           // the two fingers' start: spread, picture width, point held
+  let wheelWidth = null; // the width the wheel asks for, between the steps
+  const fingers = new Map(); // the fingers on the picture, by pointer id
+  let pinch = null; // the two fingers' start: spread, picture width, point held
   const spread = () => {
     const [a, b] = [...fingers.values()];
     return {distance: Math.hypot(a.x - b.x, a.y - b.y), x: (a.x + b.x) / 2, y: (a.y + b.y) / 2};
@@ -219,8 +247,12 @@
     if (fingers.size !== 2) return;
     const start = spread();
     const held = roomPoint(start.x, start.y);
-    pinch = {distance: Math.max(1, start.distance), width: shownPicture().width, fx: held.fx,
-             fy: held.fy};
+    pinch = {
+      distance: Math.max(1, start.distance),
+      width: shownPicture().width,
+      fx: held.fx,
+      fy: held.fy,
+    };
     wheelWidth = null;
   });
   canvas.addEventListener("pointermove", (event) => {
@@ -229,7 +261,7 @@
     if (!pinch || fingers.size !== 2) return;
     const now = spread();
     const at = roomPoint(now.x, now.y);
-    zoomTo(pinch.width * now.distance / pinch.distance, pinch.fx, pinch.fy, at.x, at.y);
+    zoomTo((pinch.width * now.distance) / pinch.distance, pinch.fx, pinch.fy, at.x, at.y);
   });
   for (const ending of ["pointerup", "pointercancel"]) {
     canvas.addEventListener(ending, (event) => {
@@ -238,23 +270,27 @@
     });
   }
   // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture.
-  document.addEventListener("wheel", (event) => {
-    if (canvas.hidden) return;
-    const at = roomPoint(event.clientX, event.clientY);
-    if (event.ctrlKey) {
-      event.preventDefault();
-      const wanted = (wheelWidth ?? shownPicture().width) *
-                     Math.exp(-event.deltaY * kWheelZoomPerPixel);
-      wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
-      const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
-      zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
-    } else if (zoom) {
-      event.preventDefault();
-      const dpr = devicePixelRatio || 1;
-      const shown = shownPicture();
-      zoomTo(zoom.width, 0, 0, shown.x - event.deltaX * dpr, shown.y - event.deltaY * dpr);
-    }
-  }, {passive: false});
+  document.addEventListener(
+    "wheel",
+    (event) => {
+      if (canvas.hidden) return;
+      const at = roomPoint(event.clientX, event.clientY);
+      if (event.ctrlKey) {
+        event.preventDefault();
+        const wanted =
+          (wheelWidth ?? shownPicture().width) * Math.exp(-event.deltaY * kWheelZoomPerPixel);
+        wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
+        const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
+        zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
+      } else if (zoom) {
+        event.preventDefault();
+        const dpr = devicePixelRatio || 1;
+        const shown = shownPicture();
+        zoomTo(zoom.width, 0, 0, shown.x - event.deltaX * dpr, shown.y - event.deltaY * dpr);
+      }
+    },
+    {passive: false},
+  );
 
   // Safari's own pinch, which it starts even where the page takes the touches.
   document.addEventListener("gesturestart", (event) => event.preventDefault());
@@ -266,8 +302,12 @@
   }
 
   function place(element, x, y, width, height) {
-    Object.assign(element.style,
-                  {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
+    Object.assign(element.style, {
+      left: x + "px",
+      top: y + "px",
+      width: width + "px",
+      height: height + "px",
+    });
   }
 
   // ---- The key bar: the keys the screen takes, each a tap.
@@ -279,13 +319,14 @@
       key.type = "button";
       key.tabIndex = -1;
       const [letter, word] = label.split(" ");
-      key.textContent = letter;  // the name is what the key shows: "D draw"
-      if (word) key.append(" ", Object.assign(document.createElement("small"), {textContent: word}));
+      key.textContent = letter; // the name is what the key shows: "D draw"
+      if (word)
+        key.append(" ", Object.assign(document.createElement("small"), {textContent: word}));
       key.dataset.key = name;
       bar.append(key);
     }
     bar.classList.toggle("text-screen", !graphics);
-    layout();  // the keys' rows may differ
+    layout(); // the keys' rows may differ
   }
 
   $("keybar").addEventListener("click", (event) => {
@@ -297,7 +338,7 @@
   function tool(id, action) {
     $(id).addEventListener("click", (event) => {
       action();
-      event.currentTarget.blur();  // the keys go to the program again
+      event.currentTarget.blur(); // the keys go to the program again
     });
   }
 
@@ -305,11 +346,12 @@
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (document.fullscreenEnabled) {
-      document.documentElement.requestFullscreen({navigationUI: "hide"})
-          .then(() => navigator.keyboard && navigator.keyboard.lock(["Escape"]))
-          .catch(() => {});
+      document.documentElement
+        .requestFullscreen({navigationUI: "hide"})
+        .then(() => navigator.keyboard && navigator.keyboard.lock(["Escape"]))
+        .catch(() => {});
     } else {
-      cssFullScreen = !cssFullScreen;  // where the API is missing: the page's own room
+      cssFullScreen = !cssFullScreen; // where the API is missing: the page's own room
       document.body.classList.toggle("css-full-screen", cssFullScreen);
       layout();
     }
@@ -334,7 +376,9 @@
     layout();
   }
 
-  function say(text) { $("said").textContent = text; }
+  function say(text) {
+    $("said").textContent = text;
+  }
 
   // A line beside the picture, until the next drawing's; empty hides it.
   function notice(text) {
@@ -358,13 +402,15 @@
   function startWith(changes, then) {
     const params = new URLSearchParams(location.search);
     for (const [name, value] of Object.entries(changes)) {
-      if (value === null) params.delete(name); else params.set(name, value);
+      if (value === null) params.delete(name);
+      else params.set(name, value);
     }
     if (!params.has("display")) params.set("display", "detect");
-    params.delete("draw");  // the start goes on as `then` says, not as the link's drawing
+    params.delete("draw"); // the start goes on as `then` says, not as the link's drawing
     sessionStorage.setItem(kGoOnStore, then);
-    location.assign(location.pathname + "?" + params.toString().replace(/%2F/g, "/")
-                        .replace(/%3A/g, ":"));
+    location.assign(
+      location.pathname + "?" + params.toString().replace(/%2F/g, "/").replace(/%3A/g, ":"),
+    );
   }
 
   // The sky of the browser's place at this moment: asked for only here, on the tap.
@@ -375,16 +421,31 @@
       return;
     }
     notice("Here and now: asking the browser for its place\u2026");
-    navigator.geolocation.getCurrentPosition((position) => {
-      const {latitude, longitude} = position.coords;
-      startWith({latitude: String(Math.round(latitude)),
-                 longitude: String(Math.round(longitude * 100) / 100),
-                 date: null, time: null, "look-at": null}, "draw");
-    }, (error) => {
-      refused(error.code === error.PERMISSION_DENIED ? "the browser was not allowed to tell its place"
-              : error.code === error.TIMEOUT ? "the browser did not tell its place in time"
-              : "the browser could not find its place");
-    }, {timeout: kPlaceTimeoutMs, maximumAge: 0});
+    navigator.geolocation.getCurrentPosition(
+      (position) => {
+        const {latitude, longitude} = position.coords;
+        startWith(
+          {
+            latitude: String(Math.round(latitude)),
+            longitude: String(Math.round(longitude * 100) / 100),
+            date: null,
+            time: null,
+            "look-at": null,
+          },
+          "draw",
+        );
+      },
+      (error) => {
+        refused(
+          error.code === error.PERMISSION_DENIED
+            ? "the browser was not allowed to tell its place"
+            : error.code === error.TIMEOUT
+              ? "the browser did not tell its place in time"
+              : "the browser could not find its place",
+        );
+      },
+      {timeout: kPlaceTimeoutMs, maximumAge: 0},
+    );
   }
 
   function fillFind(names) {
@@ -417,7 +478,9 @@
   tool("here", hereAndNow);
   tool("whole-picture", showWholePicture);
   tool("copy-link", () => {
-    const done = () => { $("told").textContent = "link copied"; };  // the screen's text stays
+    const done = () => {
+      $("told").textContent = "link copied";
+    }; // the screen's text stays
     if (navigator.clipboard) {
       navigator.clipboard.writeText(location.href).then(done, () => prompt("Link:", location.href));
     } else {
@@ -438,17 +501,24 @@
   // ---- The panel as a form: a control a field (date and time one each, written as links write
   // them), filled from the program's panel at every wait for a key. An entry becomes the keys
   // that lead to its field and type its text, so the program keeps its values, rules and bell.
-  const kJoined = {date: "/", time: ":"};  // the separators of the fields one control joins
+  const kJoined = {date: "/", time: ":"}; // the separators of the fields one control joins
   const kFormats = {date: "day/month/year, as 21/6/2025", time: "hour:minute, as 22:00"};
-  let entries = [];   // the program's panel at its last wait: {name, yesNo, reach, text}
-  let controls = [];  // {name, fields: [numbers], yesNo, input}
-  const pending = [];  // the form's entries and commands not yet given, each a function of keys
+  let entries = []; // the program's panel at its last wait: {name, yesNo, reach, text}
+  let controls = []; // {name, fields: [numbers], yesNo, input}
+  const pending = []; // the form's entries and commands not yet given, each a function of keys
 
   function readEntries(text) {
-    return text === "" ? [] : text.split("\n").map((line) => {
-      const [name, yesNo, reach, value] = line.split("\t");
-      return {name, yesNo: yesNo === "Y", reach: reach === "" ? [] : reach.split(" "), text: value};
-    });
+    return text === ""
+      ? []
+      : text.split("\n").map((line) => {
+          const [name, yesNo, reach, value] = line.split("\t");
+          return {
+            name,
+            yesNo: yesNo === "Y",
+            reach: reach === "" ? [] : reach.split(" "),
+            text: value,
+          };
+        });
   }
 
   function addControl(control, number) {
@@ -465,16 +535,20 @@
       input.spellcheck = false;
       input.enterKeyHint = "done";
       input.setAttribute("aria-describedby", id + "-format");
-      label.append(Object.assign(document.createElement("small"),
-                                 {id: id + "-format", textContent: kFormats[control.name]}));
+      label.append(
+        Object.assign(document.createElement("small"), {
+          id: id + "-format",
+          textContent: kFormats[control.name],
+        }),
+      );
     } else {
-      input.type = "number";  // the numeric keyboard, with a minus
+      input.type = "number"; // the numeric keyboard, with a minus
       input.step = "1";
       input.enterKeyHint = "done";
     }
     input.addEventListener("change", () => enter(control));
     input.addEventListener("keydown", (event) => {
-      if (event.key === "Enter") input.blur();  // a phone keyboard's Done: the entry is made
+      if (event.key === "Enter") input.blur(); // a phone keyboard's Done: the entry is made
     });
     control.input = input;
     row.append(label, input);
@@ -500,7 +574,7 @@
 
   // The program's values in every control but the one being typed into.
   function showValues() {
-    if (!entries.length) return;  // the panel takes no entries now: the form keeps its values
+    if (!entries.length) return; // the panel takes no entries now: the form keeps its values
     for (const control of controls) {
       const input = control.input;
       if (input === document.activeElement && !control.yesNo) continue;
@@ -516,12 +590,13 @@
   // The keys of an entry, against the program's panel when they are given; null where the
   // text has not the control's form.
   function entryKeys(control) {
-    const first = () => entries[control.fields[0]]?.reach ?? [];  // none: the panel has gone
+    const first = () => entries[control.fields[0]]?.reach ?? []; // none: the panel has gone
     if (control.yesNo) return () => [...first(), control.input.checked ? "Y" : "N"];
     const parts = control.input.value.trim().split(kJoined[control.name] ?? /$^/);
     const widths = control.fields.map((number) => entries[number].text.length);
-    const fits = parts.length === widths.length &&
-                 parts.every((part, i) => /^-?\d+$/.test(part) && part.length <= widths[i]);
+    const fits =
+      parts.length === widths.length &&
+      parts.every((part, i) => /^-?\d+$/.test(part) && part.length <= widths[i]);
     if (!fits) return null;
     // Typed over the whole field, blanks after the number; Tab from one part to the next.
     const typed = parts.flatMap((part, i) => [...(i ? ["Tab"] : []), ...part.padEnd(widths[i])]);
@@ -531,8 +606,9 @@
   function enter(control) {
     const keys = entryKeys(control);
     control.input.setAttribute("aria-invalid", String(!keys));
-    $("form-error").textContent =
-        keys ? "" : control.name + ": " + (kFormats[control.name] ?? "a whole number that fits the field");
+    $("form-error").textContent = keys
+      ? ""
+      : control.name + ": " + (kFormats[control.name] ?? "a whole number that fits the field");
     if (!keys) return;
     pending.push(keys);
     givePending();
@@ -546,7 +622,7 @@
     for (const key of pending.shift()()) page.press(key);
   }
 
-  let formNames = "";  // the fields the controls were made for
+  let formNames = ""; // the fields the controls were made for
   function followPanel(text) {
     entries = readEntries(text);
     const names = entries.map(({name}) => name).join();
@@ -562,13 +638,13 @@
   $("form-commands").addEventListener("click", (event) => {
     const command = event.target.closest("button");
     if (!command) return;
-    command.blur();  // the keyboard's keys go to the program again
+    command.blur(); // the keyboard's keys go to the program again
     pending.push(() => [command.dataset.key]);
     givePending();
   });
   $("panel-form").addEventListener("submit", (event) => {
     event.preventDefault();
-    if (document.activeElement) document.activeElement.blur();  // enters it, closes the keyboard
+    if (document.activeElement) document.activeElement.blur(); // enters it, closes the keyboard
   });
 
   // ---- Loading: the module fetched with its progress shown, then started.
@@ -600,12 +676,13 @@
   // The module's download starts at once, beside the program's script.
   const files = document.currentScript.dataset;
   const moduleBytes = fetchModule(files.module, Number(files.moduleBytes));
-  moduleBytes.catch(() => {});  // reported when the program asks for it
+  moduleBytes.catch(() => {}); // reported when the program asks for it
   window.Module = {
     arguments: addressArguments(),
     instantiateWasm(imports, receive) {
-      moduleBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
-          .then((result) => receive(result.instance), showFailed);
+      moduleBytes
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance), showFailed);
       return {};
     },
     onAbort: showFailed,
@@ -613,7 +690,7 @@
       page = opened;
       page.night = night;
       showView();
-      setSound($("sound").getAttribute("aria-pressed") === "true");  // a choice made while loading
+      setSound($("sound").getAttribute("aria-pressed") === "true"); // a choice made while loading
     },
     onScreenKind(graphics) {
       if (!$("loading").hidden) keepOffline();
@@ -635,8 +712,10 @@
     onText(bytes) {
       let text = "";
       for (const byte of bytes) {
-        text += byte >= 0x80 ? kCodePage437[byte - 0x80]
-              : kArrows[byte] ?? (byte === 10 ? "\n" : String.fromCharCode(byte));
+        text +=
+          byte >= 0x80
+            ? kCodePage437[byte - 0x80]
+            : (kArrows[byte] ?? (byte === 10 ? "\n" : String.fromCharCode(byte)));
       }
       say(text);
     },

@@ -8,9 +8,9 @@
 
 const kCache = "zodivoro-@VERSION_HASH@";
 const kPage = "./";
-const kPageFile = "index.html";  // the same page under its own name
+const kPageFile = "index.html"; // the same page under its own name
 const kUnhashed = [kPage, "manifest.webmanifest"];
-const kHashed = [@HASHED_FILES@];
+const kHashed = "@HASHED_FILES@".split(" ");
 
 async function keepFiles() {
   const cache = await caches.open(kCache);
@@ -26,17 +26,28 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith("zodivoro-") && name !== kCache)
-                                       .map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(
+          names
+            .filter((name) => name.startsWith("zodivoro-") && name !== kCache)
+            .map((name) => caches.delete(name)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
 });
 
 // The kept files first (the page whatever its options), else the network.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   const options = {ignoreSearch: event.request.mode === "navigate", ignoreVary: true};
-  event.respondWith(caches.open(kCache)
+  event.respondWith(
+    caches
+      .open(kCache)
       .then((cache) => cache.match(event.request, options))
-      .then((kept) => kept || fetch(event.request)));
+      .then((kept) => kept || fetch(event.request)),
+  );
 });

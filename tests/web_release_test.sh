@@ -25,7 +25,7 @@ for path in "$site"/*; do
   [[ " $fixed " == *" $name "* ]] && continue
   [[ $name =~ ^(zodivoro|page|icon)\.([0-9a-f]{12})\.(js|wasm|svg)$ ]] || fail "unexpected file $name"
   [[ $(sha256sum "$path" | cut -c1-12) == "${BASH_REMATCH[2]}" ]] || fail "$name: not its hash"
-  grep -qF "\"$name\"" "$site/sw.js" || fail "the service worker does not keep $name"
+  grep -qwF "$name" "$site/sw.js" || fail "the service worker does not keep $name"
   grep -qF "$name" "$site/index.html" "$site/manifest.webmanifest" || fail "nothing names $name"
   versioned=$((versioned + 1))
 done

@@ -17,7 +17,7 @@ test_packages=(
   xvfb xauth xdotool x11-apps
   desktop-file-utils appstream man-db
   "${package_packages[@]}" lintian # lintian checks the package
-  clang-format clang-tidy shellcheck
+  clang-format clang-tidy shellcheck pyflakes3
   clang # the sanitizer and fuzzing runs, with the fuzzer libraries of its version below
   openbox # a window manager for the window's fit with a frame
   emscripten chromium nodejs

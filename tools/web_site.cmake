@@ -29,7 +29,7 @@ file(SHA256 ${SITE}/index.html page_hash)
 file(SHA256 ${SITE}/manifest.webmanifest manifest_hash)
 string(SHA256 VERSION_HASH "${hashes}${page_hash}${manifest_hash}${VERSION}")
 string(SUBSTRING ${VERSION_HASH} 0 12 VERSION_HASH)
-set(HASHED_FILES "\"${MODULE}\", \"${PROGRAM_SCRIPT}\", \"${PAGE_SCRIPT}\", \"${ICON}\"")
+set(HASHED_FILES "${MODULE} ${PROGRAM_SCRIPT} ${PAGE_SCRIPT} ${ICON}")  # names without spaces
 configure_file(${SOURCE}/screen/web_sw.js ${SITE}/sw.js @ONLY)
 
 configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE COPYONLY)

@@ -6,32 +6,48 @@
 // page starts the program again, that the page can be installed, that a hidden page holds the
 // automatic steps, and that a refused module is reported.
 // Usage: node browser_test.mjs <site> <web_screens> <cases.txt> <work folder> <zodivoro>
-import {execFileSync, spawnSync} from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {execFileSync, spawnSync} from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import {pathToFileURL} from "node:url";
 
-import {compareScreens, countTones, firstDifference, launch, nativeText, openPage, optionsQuery, press, pressControl, readCanvas, readSessions, servePage, tapKey, tapLine, typeLine, waitForKeyWait, waitForShown} from './page.mjs';
+import {
+  compareScreens,
+  countTones,
+  firstDifference,
+  launch,
+  nativeText,
+  openPage,
+  optionsQuery,
+  press,
+  pressControl,
+  readCanvas,
+  readSessions,
+  servePage,
+  tapKey,
+  tapLine,
+  typeLine,
+  waitForKeyWait,
+  waitForShown,
+} from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kTablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
-const kTouchSession = 'touch_tour';
-const nativeFolder = path.join(work, 'native');
+const kTouchSession = "touch_tour";
+const nativeFolder = path.join(work, "native");
 
-const compareSnap = (page, session, snap, label = '') =>
-    compareScreens(page, {native: nativeFolder, work}, session, snap, label);
+const compareSnap = (page, session, snap, label = "") =>
+  compareScreens(page, {native: nativeFolder, work}, session, snap, label);
 
 async function runSession(browser, url, session, errors) {
-  const taps = session.lines.some((line) => line.verb === 'tap');
+  const taps = session.lines.some((line) => line.verb === "tap");
   const viewport = {width: 1024, height: 800, hasTouch: taps};
   const page = await openPage(browser, url + optionsQuery(session), errors, viewport);
   let same = true;
   for (const line of session.lines) {
-    if (line.verb === 'snap')
-      same = (await compareSnap(page, session.name, line.words[0])) && same;
-    else
-      await typeLine(page, line);
+    if (line.verb === "snap") same = (await compareSnap(page, session.name, line.words[0])) && same;
+    else await typeLine(page, line);
   }
   await page.close();
   return same;
@@ -43,16 +59,26 @@ async function keysKeptFromBrowser(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await page.evaluate(() => {
     window.seenKeys = [];
-    window.addEventListener('keydown', (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
+    window.addEventListener("keydown", (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
   });
-  const keys =
-      ['3', 'Space', 'Tab', 'Shift+Tab', 'F1', 'F5', 'F11', 'ArrowDown', 'Backspace', 'End'];
+  const keys = [
+    "3",
+    "Space",
+    "Tab",
+    "Shift+Tab",
+    "F1",
+    "F5",
+    "F11",
+    "ArrowDown",
+    "Backspace",
+    "End",
+  ];
   for (const key of keys) await press(page, key);
   const seen = await page.evaluate(() => window.seenKeys);
   await page.close();
-  const free = seen.filter(([key, prevented]) => !prevented && key !== 'Shift').map(([k]) => k);
-  if (free.join(' ') === 'F5 F11') return true;
-  console.log(`keys left to the browser: ${free.join(' ')} (expected F5 F11)`);
+  const free = seen.filter(([key, prevented]) => !prevented && key !== "Shift").map(([k]) => k);
+  if (free.join(" ") === "F5 F11") return true;
+  console.log(`keys left to the browser: ${free.join(" ")} (expected F5 F11)`);
   return false;
 }
 
@@ -61,20 +87,26 @@ async function keysKeptFromBrowser(browser, url, errors) {
 async function screenLetterboxed(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   let ok = true;
-  for (const [width, height] of [[1000, 500], [500, 900]]) {
+  for (const [width, height] of [
+    [1000, 500],
+    [500, 900],
+  ]) {
     await page.setViewport({width, height});
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-    const box = await page.$eval('#screen', (canvas) => {
+    const box = await page.$eval("#screen", (canvas) => {
       const {left, top, width, height} = canvas.getBoundingClientRect();
       return {left, top, width, height, rendering: getComputedStyle(canvas).imageRendering};
     });
-    const fits = box.left >= 0 && box.top >= 0 && box.left + box.width <= width + 0.5 &&
-        box.top + box.height <= height;
+    const fits =
+      box.left >= 0 &&
+      box.top >= 0 &&
+      box.left + box.width <= width + 0.5 &&
+      box.top + box.height <= height;
     const centred = Math.abs(box.left + box.width / 2 - width / 2) <= 1;
     const line = 36;
-    const fills = box.width >= Math.min(width, (height - line) * 4 / 3) - 4;
+    const fills = box.width >= Math.min(width, ((height - line) * 4) / 3) - 4;
     const aspect = Math.abs(box.width * 3 - box.height * 4) <= 4;
-    if (!(fits && centred && fills && aspect && box.rendering === 'pixelated')) {
+    if (!(fits && centred && fills && aspect && box.rendering === "pixelated")) {
       console.log(`page ${width} x ${height}: screen at ${JSON.stringify(box)}`);
       ok = false;
     }
@@ -86,8 +118,8 @@ async function screenLetterboxed(browser, url, errors) {
 // Whether the key bar lies in the page beside or below the picture, never over it.
 async function keyBarBesidePicture(page, label) {
   const [screen, bar, view] = await page.evaluate(() => [
-    document.getElementById('screen').getBoundingClientRect().toJSON(),
-    document.getElementById('keybar').getBoundingClientRect().toJSON(),
+    document.getElementById("screen").getBoundingClientRect().toJSON(),
+    document.getElementById("keybar").getBoundingClientRect().toJSON(),
     {width: innerWidth, height: innerHeight},
   ]);
   const apart = bar.left >= screen.right - 0.5 || bar.top >= screen.bottom - 0.5;
@@ -105,27 +137,35 @@ async function keyBarFits(browser, url, errors) {
   for (const viewport of [kPhone, turned(kPhone), kTablet, turned(kTablet)]) {
     const label = `${viewport.width} x ${viewport.height}`;
     const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
-    await press(page, 'Space');
+    await press(page, "Space");
     await waitForKeyWait(page);
     ok = (await keyBarBesidePicture(page, label)) && ok;
-    const outside = await page.$$eval('#keybar button', (keys) => {
-      const bar = document.getElementById('keybar').getBoundingClientRect();
-      return keys.filter((key) => {
-        const box = key.getBoundingClientRect();
-        return box.left < bar.left || box.right > bar.right + 0.5 || box.top < bar.top ||
-            box.bottom > bar.bottom + 0.5 || box.width < 32 || box.height < 32;
-      }).map((key) => key.dataset.key);
+    const outside = await page.$$eval("#keybar button", (keys) => {
+      const bar = document.getElementById("keybar").getBoundingClientRect();
+      return keys
+        .filter((key) => {
+          const box = key.getBoundingClientRect();
+          return (
+            box.left < bar.left ||
+            box.right > bar.right + 0.5 ||
+            box.top < bar.top ||
+            box.bottom > bar.bottom + 0.5 ||
+            box.width < 32 ||
+            box.height < 32
+          );
+        })
+        .map((key) => key.dataset.key);
     });
     await page.close();
     if (outside.length) {
-      console.log(`${label}: keys outside the bar or too small: ${outside.join(' ')}`);
+      console.log(`${label}: keys outside the bar or too small: ${outside.join(" ")}`);
       ok = false;
     }
   }
   return ok;
 }
 
-const said = (page) => page.$eval('#said', (region) => region.textContent);
+const said = (page) => page.$eval("#said", (region) => region.textContent);
 
 // The text mirror at a snap says what the native program's screen text says there, its code
 // page 437 read by this test's own table.
@@ -141,10 +181,10 @@ async function mirrorSays(page, session, snap) {
 // time (said by the mirror, ended by a tap), End, the closing screen and a new start.
 async function touchTour(browser, url, session, errors, label, viewport) {
   const page = await openPage(browser, url, errors, viewport);
-  let same = await page.$eval('#keybar', (bar) => !bar.hidden);
+  let same = await page.$eval("#keybar", (bar) => !bar.hidden);
   if (!same) console.log(`${label}: no key bar on a touch screen`);
   for (const line of session.lines) {
-    if (line.verb !== 'snap') {
+    if (line.verb !== "snap") {
       await tapLine(page, line);
       continue;
     }
@@ -153,21 +193,29 @@ async function touchTour(browser, url, session, errors, label, viewport) {
     same = (await keyBarBesidePicture(page, `${label} ${snap}`)) && same;
     same = (await mirrorSays(page, session.name, snap)) && same;
   }
-  for (let field = 0; field < 13; ++field) await tapKey(page, 'Tab');  // to the realtime switch
-  await tapKey(page, 'Y');
-  await tapKey(page, 'D');
-  const follows = async (word) => page.waitForFunction(
-      (w) => document.getElementById('said').textContent.startsWith(w), {timeout: 20000}, word)
-      .then(() => true, () => false);
-  const real = await follows('real');
-  await tapKey(page, 'Space');
-  const ready = await follows('ready');
+  for (let field = 0; field < 13; ++field) await tapKey(page, "Tab"); // to the realtime switch
+  await tapKey(page, "Y");
+  await tapKey(page, "D");
+  const follows = async (word) =>
+    page
+      .waitForFunction(
+        (w) => document.getElementById("said").textContent.startsWith(w),
+        {timeout: 20000},
+        word,
+      )
+      .then(
+        () => true,
+        () => false,
+      );
+  const real = await follows("real");
+  await tapKey(page, "Space");
+  const ready = await follows("ready");
   if (!real || !ready) console.log(`${label}: real time said ${real}, then ready ${ready}`);
-  for (const key of ['End', 'Space', 'Space']) await tapKey(page, key);
-  await Promise.all([page.waitForNavigation(), pressControl(page, 'Start again', {touch: true})]);
-  same = (await compareSnap(page, session.name, 'title', `-${label}-again`)) && same;
+  for (const key of ["End", "Space", "Space"]) await tapKey(page, key);
+  await Promise.all([page.waitForNavigation(), pressControl(page, "Start again", {touch: true})]);
+  same = (await compareSnap(page, session.name, "title", `-${label}-again`)) && same;
   await page.close();
-  console.log(`${session.name} ${label}: ${same && real && ready ? 'identical' : 'DIFFERENT'}`);
+  console.log(`${session.name} ${label}: ${same && real && ready ? "identical" : "DIFFERENT"}`);
   return same && real && ready;
 }
 
@@ -175,22 +223,22 @@ async function touchTour(browser, url, session, errors, label, viewport) {
 // opens on the same picture again, drawn with no key.
 async function linkRoundTrip(browser, url, session, errors) {
   const first = await openPage(browser, url + optionsQuery(session), errors);
-  await press(first, 'Space');
-  await press(first, 'D');
+  await press(first, "Space");
+  await press(first, "D");
   await waitForKeyWait(first);
   const address = first.url();
   await first.close();
   const query = new URL(address).searchParams;
-  const options = session.lines.find(({verb}) => verb === 'options').words;
+  const options = session.lines.find(({verb}) => verb === "options").words;
   const missing = options.filter((option) => {
-    const [name, value] = option.slice(2).split('=');
+    const [name, value] = option.slice(2).split("=");
     return query.get(name) !== value;
   });
-  if (!query.has('draw')) missing.push('draw');
-  const again = await openPage(browser, address, errors);  // drawn with no key
-  const same = await compareSnap(again, session.name, 'drawn', '-again');
+  if (!query.has("draw")) missing.push("draw");
+  const again = await openPage(browser, address, errors); // drawn with no key
+  const same = await compareSnap(again, session.name, "drawn", "-again");
   await again.close();
-  if (missing.length) console.log(`the address ${address} lacks ${missing.join(' ')}`);
+  if (missing.length) console.log(`the address ${address} lacks ${missing.join(" ")}`);
   return same && !missing.length;
 }
 
@@ -200,25 +248,36 @@ async function badLinksSaySo(browser, url) {
   const pageSays = async (query) => {
     const page = await browser.newPage();
     await page.goto(url + query);
-    await page.waitForSelector('#option-error:not([hidden])', {timeout: 10000});
-    const text = await page.$eval('#option-error p', (p) => p.textContent);
+    await page.waitForSelector("#option-error:not([hidden])", {timeout: 10000});
+    const text = await page.$eval("#option-error p", (p) => p.textContent);
     await page.close();
     return text;
   };
   let ok = true;
-  for (const option of ['--latitude=5000', '--date=1/2', '--colour=1', '--fisheye=Y', '--scale=2']) {
-    const native = spawnSync(nativeProgram, [option], {encoding: 'utf8'});
-    const shown = await pageSays('?' + option.slice(2));
+  for (const option of [
+    "--latitude=5000",
+    "--date=1/2",
+    "--colour=1",
+    "--fisheye=Y",
+    "--scale=2",
+  ]) {
+    const native = spawnSync(nativeProgram, [option], {encoding: "utf8"});
+    const shown = await pageSays("?" + option.slice(2));
     if (native.status !== 64 || shown !== native.stderr.trim()) {
-      console.log(`${option}: page says ${JSON.stringify(shown)}, the program ${
-          JSON.stringify(native.stderr)} (${native.status})`);
+      console.log(
+        `${option}: page says ${JSON.stringify(shown)}, the program ${JSON.stringify(
+          native.stderr,
+        )} (${native.status})`,
+      );
       ok = false;
     }
   }
   // An encoded NUL reaches the parser with the whole value, which names it.
-  for (const [query, says] of [['?latitude=5%00', /^zodivoro: invalid value '5\\x00' for --latitude;/],
-                               ['?lat%00itude=5', /^zodivoro: unknown option '--lat\\x00itude';/],
-                               ['?render=sky.png', /'--render' is for the command line/]]) {
+  for (const [query, says] of [
+    ["?latitude=5%00", /^zodivoro: invalid value '5\\x00' for --latitude;/],
+    ["?lat%00itude=5", /^zodivoro: unknown option '--lat\\x00itude';/],
+    ["?render=sky.png", /'--render' is for the command line/],
+  ]) {
     const shown = await pageSays(query);
     if (!says.test(shown)) {
       console.log(`${query}: page says ${JSON.stringify(shown)}`);
@@ -232,8 +291,11 @@ async function badLinksSaySo(browser, url) {
 // frame pixel is that pixel; one where frame pixels meet lies between their colours. Returns
 // the number of pixels that are neither.
 function unevenPixels(frame, shown) {
-  const spans = (from, to) => Array.from({length: to}, (_, i) => [
-    Math.floor(i * from / to), Math.ceil((i + 1) * from / to) - 1]);
+  const spans = (from, to) =>
+    Array.from({length: to}, (_, i) => [
+      Math.floor((i * from) / to),
+      Math.ceil(((i + 1) * from) / to) - 1,
+    ]);
   const columns = spans(frame.width, shown.width);
   const rows = spans(frame.height, shown.height);
   let uneven = 0;
@@ -243,7 +305,8 @@ function unevenPixels(frame, shown) {
       const [left, right] = columns[x];
       const at = 4 * (y * shown.width + x);
       for (let c = 0; c < 3; ++c) {
-        let low = 255, high = 0;
+        let low = 255,
+          high = 0;
         for (let fy = top; fy <= bottom; ++fy) {
           for (let fx = left; fx <= right; ++fx) {
             const value = frame.rgba[4 * (fy * frame.width + fx) + c];
@@ -264,34 +327,44 @@ function unevenPixels(frame, shown) {
 async function readShown(page) {
   await waitForShown(page);
   const {width, height, base64, box, dpr} = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-    let text = '';
+    const canvas = document.getElementById("screen");
+    const {data} = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+    let text = "";
     for (let i = 0; i < data.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     }
-    return {width: canvas.width, height: canvas.height, base64: btoa(text),
-            box: canvas.getBoundingClientRect().toJSON(), dpr: devicePixelRatio};
+    return {
+      width: canvas.width,
+      height: canvas.height,
+      base64: btoa(text),
+      box: canvas.getBoundingClientRect().toJSON(),
+      dpr: devicePixelRatio,
+    };
   });
-  return {width, height, rgba: Buffer.from(base64, 'base64'), box, dpr};
+  return {width, height, rgba: Buffer.from(base64, "base64"), box, dpr};
 }
 
 // Whole factors where they fit (every frame pixel the same size), else sharp scaling at device
 // pixels with blending only where two frame pixels meet; the canvas is shown pixel for pixel.
 async function evenPixels(browser, url, errors) {
   const cases = [
-    [{width: 1280, height: 960, deviceScaleFactor: 1}, 'vga', 2],
-    [{width: 1920, height: 1440, deviceScaleFactor: 1}, 'vga', 3],
-    [{width: 640, height: 516, deviceScaleFactor: 2}, 'vga', 2],
-    [{width: 1000, height: 700, deviceScaleFactor: 1}, 'vga', 0],
-    [kPhone, 'vga', 0],
-    [{width: 1280, height: 960, deviceScaleFactor: 1}, 'ega', 0],  // 350 rows at 4:3
+    [{width: 1280, height: 960, deviceScaleFactor: 1}, "vga", 2],
+    [{width: 1920, height: 1440, deviceScaleFactor: 1}, "vga", 3],
+    [{width: 640, height: 516, deviceScaleFactor: 2}, "vga", 2],
+    [{width: 1000, height: 700, deviceScaleFactor: 1}, "vga", 0],
+    [kPhone, "vga", 0],
+    [{width: 1280, height: 960, deviceScaleFactor: 1}, "ega", 0], // 350 rows at 4:3
   ];
   let ok = true;
   for (const [viewport, display, whole] of cases) {
-    const page = await openPage(browser, `${url}?display=${display}&latitude=-30`, errors, viewport);
-    await press(page, 'Space');
-    await press(page, 'D');
+    const page = await openPage(
+      browser,
+      `${url}?display=${display}&latitude=-30`,
+      errors,
+      viewport,
+    );
+    await press(page, "Space");
+    await press(page, "D");
     await waitForKeyWait(page);
     const frame = await readCanvas(page);
     const shown = await readShown(page);
@@ -299,16 +372,20 @@ async function evenPixels(browser, url, errors) {
     const label = `${viewport.width} x ${viewport.height} @${viewport.deviceScaleFactor} ${display}`;
     // The page lays out in 64ths of a CSS pixel: within that of whole device pixels.
     const near = (css, device) => Math.abs(css * shown.dpr - device) <= shown.dpr / 64;
-    const devicePixels = near(shown.box.width, shown.width) &&
-        near(shown.box.height, shown.height) &&
-        near(shown.box.left, Math.round(shown.box.left * shown.dpr)) &&
-        near(shown.box.top, Math.round(shown.box.top * shown.dpr));
-    const wholeSize = whole === 0 ||
-        (shown.width === whole * frame.width && shown.height === whole * frame.height);
+    const devicePixels =
+      near(shown.box.width, shown.width) &&
+      near(shown.box.height, shown.height) &&
+      near(shown.box.left, Math.round(shown.box.left * shown.dpr)) &&
+      near(shown.box.top, Math.round(shown.box.top * shown.dpr));
+    const wholeSize =
+      whole === 0 || (shown.width === whole * frame.width && shown.height === whole * frame.height);
     const uneven = unevenPixels(frame, shown);
     if (!devicePixels || !wholeSize || uneven) {
-      console.log(`${label}: shown ${shown.width} x ${shown.height} at ${
-          JSON.stringify(shown.box)}, ${uneven} uneven pixels`);
+      console.log(
+        `${label}: shown ${shown.width} x ${shown.height} at ${JSON.stringify(
+          shown.box,
+        )}, ${uneven} uneven pixels`,
+      );
       ok = false;
     }
   }
@@ -319,19 +396,19 @@ async function evenPixels(browser, url, errors) {
 // scale, named by the time.
 async function savesPicture(browser, url, errors) {
   const page = await openPage(browser, `${url}?display=ega`, errors, {width: 1280, height: 996});
-  const folder = fs.mkdtempSync(path.join(work, 'downloads-'));
+  const folder = fs.mkdtempSync(path.join(work, "downloads-"));
   const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
-  await press(page, 'Space');
+  await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: folder});
+  await press(page, "Space");
   await waitForKeyWait(page);
-  await pressControl(page, 'Save the picture');
+  await pressControl(page, "Save the picture");
   let files = [];
-  for (let tries = 0; tries < 600 && !files.some((f) => f.endsWith('.png')); ++tries) {
+  for (let tries = 0; tries < 600 && !files.some((f) => f.endsWith(".png")); ++tries) {
     await pause(50);
     files = fs.readdirSync(folder);
   }
   await page.close();
-  const name = files.find((f) => f.endsWith('.png')) ?? '';
+  const name = files.find((f) => f.endsWith(".png")) ?? "";
   const png = name ? fs.readFileSync(path.join(folder, name)) : Buffer.alloc(24);
   const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
   const ok = /^zodivoro-\d{8}-\d{6}\.png$/.test(name) && width === 1280 && height === 960;
@@ -344,7 +421,7 @@ async function installable(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
-  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
   await page.close();
   if (installabilityErrors.length) {
     console.log(`not installable: ${JSON.stringify(installabilityErrors)}`);
@@ -353,16 +430,19 @@ async function installable(browser, url, errors) {
 }
 
 // The year of the picture on screen, from the address the page writes after each drawing.
-const drawnYear = (page) => page.evaluate(
-    () => Number(new URLSearchParams(location.search).get('date').split('/')[2]));
+const drawnYear = (page) =>
+  page.evaluate(() => Number(new URLSearchParams(location.search).get("date").split("/")[2]));
 
 // Sets the page hidden or shown, as the browser does when its tab is switched.
-const setHidden = (page, hidden) => page.evaluate((h) => {
-  Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
-  Object.defineProperty(document, 'visibilityState', {
-    configurable: true, get: () => (h ? 'hidden' : 'visible')});
-  document.dispatchEvent(new Event('visibilitychange'));
-}, hidden);
+const setHidden = (page, hidden) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => (h ? "hidden" : "visible"),
+    });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -370,15 +450,24 @@ const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // when it is shown.
 async function hiddenPageHoldsSteps(browser, url, errors) {
   const page = await openPage(browser, `${url}?display=ega&step-ms=100`, errors);
-  await press(page, 'Space');
+  await press(page, "Space");
   await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, 'Tab');
-  for (const key of ['Y', 'Tab', 'Tab', '1', 'Space', 'Space', 'Space', 'D']) await press(page, key);
+  for (let field = 0; field < 12; ++field) await press(page, "Tab");
+  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
+    await press(page, key);
   // The years go on, until the page is hidden; the step under way then ends, and no other.
-  const passes = (year) => page.waitForFunction(
-      (y) => Number(new URLSearchParams(location.search).get('date')?.split('/')[2]) > y,
-      {timeout: 20000, polling: 20}, year).then(() => true, () => false);
-  await passes(-Infinity);  // the first picture of the steps
+  const passes = (year) =>
+    page
+      .waitForFunction(
+        (y) => Number(new URLSearchParams(location.search).get("date")?.split("/")[2]) > y,
+        {timeout: 20000, polling: 20},
+        year,
+      )
+      .then(
+        () => true,
+        () => false,
+      );
+  await passes(-Infinity); // the first picture of the steps
   const running = [await drawnYear(page)];
   running.push((await passes(running[0])) ? await drawnYear(page) : running[0]);
   await setHidden(page, true);
@@ -392,7 +481,7 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
   hidden.shift();
   await setHidden(page, false);
   const shown = (await passes(hidden[1])) ? await drawnYear(page) : hidden[1];
-  await press(page, 'Space');
+  await press(page, "Space");
   await page.close();
   const ok = running[1] > running[0] && hidden[1] === hidden[0] && shown > hidden[1];
   if (!ok) console.log(`years running ${running}, hidden ${hidden}, shown again ${shown}`);
@@ -403,26 +492,26 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
 // toolbar's sound is off, one again when it is on.
 async function bellSounds(browser, url, errors) {
   const page = await browser.newPage();
-  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on("pageerror", (error) => errors.push(String(error)));
   await countTones(page);
   await page.goto(url);
   await waitForKeyWait(page);
-  for (const key of ['2', 'Space']) await press(page, key);
+  for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const tones = [];
   const tab = async () => {
-    await press(page, 'Tab');  // the field that rang stays active: Tab rings again
+    await press(page, "Tab"); // the field that rang stays active: Tab rings again
     await waitForKeyWait(page);
     tones.push(await page.evaluate(() => window.tones));
   };
-  for (const key of ['5', '-', '2']) await press(page, key);
+  for (const key of ["5", "-", "2"]) await press(page, key);
   await tab();
-  await pressControl(page, 'Sound');
+  await pressControl(page, "Sound");
   await tab();
-  await pressControl(page, 'Sound');
+  await pressControl(page, "Sound");
   await tab();
   await page.close();
-  if (tones.join() === '1,1,2') return true;
+  if (tones.join() === "1,1,2") return true;
   console.log(`the bell gave ${tones} tones for an unreadable number, silenced, sounding again`);
   return false;
 }
@@ -431,14 +520,26 @@ async function bellSounds(browser, url, errors) {
 // same button leaves it.
 async function fullScreenToggles(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  await pressControl(page, 'Full screen');
-  const entered = await page.waitForFunction(
-      () => !!document.fullscreenElement || document.body.classList.contains('css-full-screen'),
-      {timeout: 5000}).then(() => true, () => false);
-  await pressControl(page, 'Full screen');
-  const left = await page.waitForFunction(
-      () => !document.fullscreenElement && !document.body.classList.contains('css-full-screen'),
-      {timeout: 5000}).then(() => true, () => false);
+  await pressControl(page, "Full screen");
+  const entered = await page
+    .waitForFunction(
+      () => !!document.fullscreenElement || document.body.classList.contains("css-full-screen"),
+      {timeout: 5000},
+    )
+    .then(
+      () => true,
+      () => false,
+    );
+  await pressControl(page, "Full screen");
+  const left = await page
+    .waitForFunction(
+      () => !document.fullscreenElement && !document.body.classList.contains("css-full-screen"),
+      {timeout: 5000},
+    )
+    .then(
+      () => true,
+      () => false,
+    );
   await page.close();
   if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
   return entered && left;
@@ -448,12 +549,12 @@ async function fullScreenToggles(browser, url, errors) {
 // which has the focus, brings back the title screen at Enter.
 async function endedPageStartsAgain(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
-  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
-  const text = await page.$eval('#ended', (e) => e.innerText);
-  const canvasHidden = await page.$eval('#screen', (e) => e.hidden);
-  await Promise.all([page.waitForNavigation(), press(page, 'Enter')]);
-  const again = await compareSnap(page, 'typed_date', 'title');
+  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
+  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  const text = await page.$eval("#ended", (e) => e.innerText);
+  const canvasHidden = await page.$eval("#screen", (e) => e.hidden);
+  await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
+  const again = await compareSnap(page, "typed_date", "title");
   await page.close();
   const ok = /Zodivoro has ended\./.test(text) && /Start again/.test(text) && canvasHidden;
   if (!ok) console.log(`ended page shows: ${JSON.stringify(text)}, canvas hidden ${canvasHidden}`);
@@ -464,21 +565,23 @@ async function endedPageStartsAgain(browser, url, errors) {
 // black.
 async function fileRefusalSaysSo(browser) {
   const page = await browser.newPage();
-  await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
-  const shown = await page.waitForSelector('#failed:not([hidden])', {timeout: 10000})
-                    .then(() => true, () => false);
+  await page.goto(pathToFileURL(path.join(webFolder, "index.html")).href);
+  const shown = await page.waitForSelector("#failed:not([hidden])", {timeout: 10000}).then(
+    () => true,
+    () => false,
+  );
   await page.close();
-  if (!shown) console.log('a page opened as a file showed no message when its module was refused');
+  if (!shown) console.log("a page opened as a file showed no message when its module was refused");
   return shown;
 }
 
 async function main() {
-  if (!fs.existsSync(path.join(webFolder, 'index.html'))) {
+  if (!fs.existsSync(path.join(webFolder, "index.html"))) {
     console.log(`${webFolder} has no page: make web builds it`);
     process.exit(1);
   }
   fs.rmSync(work, {recursive: true, force: true});
-  execFileSync(webScreens, [casesFile, nativeFolder], {stdio: 'inherit'});
+  execFileSync(webScreens, [casesFile, nativeFolder], {stdio: "inherit"});
   const server = await servePage(webFolder);
   const browser = await launch();
   const errors = [];
@@ -487,15 +590,18 @@ async function main() {
     const sessions = readSessions(casesFile);
     for (const session of sessions.filter(({name}) => name !== kTouchSession)) {
       const same = await runSession(browser, server.url, session, errors);
-      console.log(`${session.name}: ${same ? 'identical' : 'DIFFERENT'}`);
+      console.log(`${session.name}: ${same ? "identical" : "DIFFERENT"}`);
       passed &&= same;
     }
     const tour = sessions.find(({name}) => name === kTouchSession);
-    for (const [label, viewport] of [['phone', kPhone], ['tablet', kTablet]]) {
+    for (const [label, viewport] of [
+      ["phone", kPhone],
+      ["tablet", kTablet],
+    ]) {
       passed = (await touchTour(browser, server.url, tour, errors, label, viewport)) && passed;
     }
     passed = (await keyBarFits(browser, server.url, errors)) && passed;
-    const link = sessions.find(({name}) => name === 'link');
+    const link = sessions.find(({name}) => name === "link");
     passed = (await linkRoundTrip(browser, server.url, link, errors)) && passed;
     passed = (await badLinksSaySo(browser, server.url)) && passed;
     passed = (await evenPixels(browser, server.url, errors)) && passed;
@@ -514,7 +620,7 @@ async function main() {
   }
   for (const error of errors) console.log(`page error: ${error}`);
   if (!passed || errors.length) process.exit(1);
-  console.log('browser test passed');
+  console.log("browser test passed");
 }
 
 await main();

@@ -4,22 +4,22 @@
 // found turns the view to it, the address records it and one below the horizon is said so; the
 // night picture is red on black.
 //   node here_and_now_test.mjs <site folder> <web_screens> <work folder>
-import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
+import {execFileSync} from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
 
-import {launch, readCanvas, servePage, waitForKeyWait} from './page.mjs';
+import {launch, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
 
 const [webFolder, webScreens, work] = process.argv.slice(2);
 const kCapeTown = {latitude: -33.92, longitude: 18.42, accuracy: 10};
-const kZone = 'Africa/Johannesburg';  // a zone clock 46 minutes ahead of Cape Town's mean time
+const kZone = "Africa/Johannesburg"; // a zone clock 46 minutes ahead of Cape Town's mean time
 const kMsPerDegree = 4 * 60 * 1000;
 const kMostGreenOrBlueOfRed = 0.3;
 
 function readPpm(file) {
   const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString('latin1', 0, 32).split(/\s+/);
-  const header = [magic, width, height, depth].join(' ').length + 1;
+  const [magic, width, height, depth] = data.toString("latin1", 0, 32).split(/\s+/);
+  const header = [magic, width, height, depth].join(" ").length + 1;
   return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
 }
 
@@ -35,17 +35,17 @@ function differingPixels(native, page) {
 
 // The native program's screen after the help screen and a drawing with the options.
 function nativeScreen(options) {
-  const cases = path.join(work, 'here.txt');
-  fs.writeFileSync(cases, `case here\noptions ${options.join(' ')}\nkeys Space D\nsnap drawn\n`);
-  execFileSync(webScreens, [cases, work], {stdio: 'inherit'});
-  return readPpm(path.join(work, 'here-drawn.ppm'));
+  const cases = path.join(work, "here.txt");
+  fs.writeFileSync(cases, `case here\noptions ${options.join(" ")}\nkeys Space D\nsnap drawn\n`);
+  execFileSync(webScreens, [cases, work], {stdio: "inherit"});
+  return readPpm(path.join(work, "here-drawn.ppm"));
 }
 
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 800});
   await page.emulateTimezone(kZone);
-  page.on('pageerror', (error) => console.log(`page error: ${error}`) || (page.failed = true));
+  page.on("pageerror", (error) => console.log(`page error: ${error}`) || (page.failed = true));
   await page.goto(url);
   await waitForKeyWait(page);
   return page;
@@ -56,37 +56,48 @@ const parameter = (page, name) =>
   page.evaluate((name) => new URLSearchParams(location.search).get(name), name);
 
 function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
+  console.log(`${condition ? "ok" : "FAILED"}: ${what}`);
   return condition;
 }
 
 // Granted: the page starts afresh at the place, past the help screen, and draws now.
 async function placeGranted(browser, url) {
   const context = await browser.createBrowserContext();
-  await context.overridePermissions(new URL(url).origin, ['geolocation']);
-  const page = await openPage(context, url + '?display=vga');
+  await context.overridePermissions(new URL(url).origin, ["geolocation"]);
+  const page = await openPage(context, url + "?display=vga");
   await page.setGeolocation(kCapeTown);
-  await Promise.all([page.waitForNavigation(), page.click('#here')]);
-  await page.waitForFunction(() => new URLSearchParams(location.search).has('time'),
-                             {timeout: 60000, polling: 50});
+  await Promise.all([page.waitForNavigation(), page.click("#here")]);
+  await page.waitForFunction(() => new URLSearchParams(location.search).has("time"), {
+    timeout: 60000,
+    polling: 50,
+  });
   await waitForKeyWait(page);
   const started = await page.evaluate(() => Date.now());
   const frame = await readCanvas(page);
   const [latitude, longitude, date, time] = await Promise.all(
-      ['latitude', 'longitude', 'date', 'time'].map((name) => parameter(page, name)));
+    ["latitude", "longitude", "date", "time"].map((name) => parameter(page, name)),
+  );
   // The time drawn is the mean time of the longitude, whatever the zone's clock says.
   const mean = new Date(started + kCapeTown.longitude * kMsPerDegree);
   const meanMinutes = mean.getUTCHours() * 60 + mean.getUTCMinutes();
-  const [hour, minute] = time.split(':').map(Number);
+  const [hour, minute] = time.split(":").map(Number);
   const drift = (meanMinutes - (hour * 60 + minute) + 1440) % 1440;
-  let passed = check(latitude === '-34' && longitude === '18.42', `granted: the address has ` +
-                     `latitude ${latitude} and longitude ${longitude}`);
+  let passed = check(
+    latitude === "-34" && longitude === "18.42",
+    `granted: the address has ` + `latitude ${latitude} and longitude ${longitude}`,
+  );
   passed = check(drift <= 1, `granted: ${time} is the mean time of 18.42 E`) && passed;
-  const native = nativeScreen(['--display=vga', '--latitude=-34', '--longitude=18.42',
-                               `--date=${date}`, `--time=${time}`]);
+  const native = nativeScreen([
+    "--display=vga",
+    "--latitude=-34",
+    "--longitude=18.42",
+    `--date=${date}`,
+    `--time=${time}`,
+  ]);
   const differing = differingPixels(native, frame);
-  passed = check(differing === 0, `granted: the picture is the native one (${differing} ` +
-                 'differ)') && passed;
+  passed =
+    check(differing === 0, `granted: the picture is the native one (${differing} ` + "differ)") &&
+    passed;
   await context.close();
   return passed && !page.failed;
 }
@@ -95,76 +106,106 @@ async function placeGranted(browser, url) {
 async function placeRefused(browser, url) {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(new URL(url).origin, []);
-  const page = await openPage(context, url + '?display=vga&latitude=10');
+  const page = await openPage(context, url + "?display=vga&latitude=10");
   const before = String(await search(page));
-  await page.click('#here');
-  await page.waitForFunction(() => /not allowed/.test(document.getElementById('notice').textContent),
-                             {timeout: 30000, polling: 50});
-  const line = await page.$eval('#notice', (element) => element.textContent);
+  await page.click("#here");
+  await page.waitForFunction(
+    () => /not allowed/.test(document.getElementById("notice").textContent),
+    {timeout: 30000, polling: 50},
+  );
+  const line = await page.$eval("#notice", (element) => element.textContent);
   const after = String(await search(page));
-  let passed = check(/^Here and now: .*; the sky stays as it is\.$/.test(line),
-                     `refused: the page says "${line}"`);
-  passed = check(before === after, 'refused: the address stays') && passed;
-  passed = check(await page.evaluate(() => performance.getEntriesByType('navigation').length) ===
-                     1 && (await parameter(page, 'latitude')) === '10',
-                 'refused: the program goes on') && passed;
+  let passed = check(
+    /^Here and now: .*; the sky stays as it is\.$/.test(line),
+    `refused: the page says "${line}"`,
+  );
+  passed = check(before === after, "refused: the address stays") && passed;
+  passed =
+    check(
+      (await page.evaluate(() => performance.getEntriesByType("navigation").length)) === 1 &&
+        (await parameter(page, "latitude")) === "10",
+      "refused: the program goes on",
+    ) && passed;
   await context.close();
   return passed && !page.failed;
 }
 
 // Found: the page starts afresh turned to the constellation, highlighted, and says where.
 async function constellationFound(browser, url) {
-  const page = await openPage(browser, url + '?display=vga&latitude=-34&date=21/12/2025&time=23:00');
-  await page.waitForFunction(() => !document.getElementById('find').disabled, {polling: 50});
-  await Promise.all([page.waitForNavigation(), page.select('#find', 'Crux')]);
-  await page.waitForFunction(() => new URLSearchParams(location.search).get('look-at') === 'Crux',
-                             {timeout: 60000, polling: 50});
+  const page = await openPage(
+    browser,
+    url + "?display=vga&latitude=-34&date=21/12/2025&time=23:00",
+  );
+  await page.waitForFunction(() => !document.getElementById("find").disabled, {polling: 50});
+  await Promise.all([page.waitForNavigation(), page.select("#find", "Crux")]);
+  await page.waitForFunction(() => new URLSearchParams(location.search).get("look-at") === "Crux", {
+    timeout: 60000,
+    polling: 50,
+  });
   await waitForKeyWait(page);
-  const direction = await parameter(page, 'direction');
-  let passed = check(direction !== null && direction !== '180',
-                     `found: the view turned to ${direction}`);
+  const direction = await parameter(page, "direction");
+  let passed = check(
+    direction !== null && direction !== "180",
+    `found: the view turned to ${direction}`,
+  );
   const frame = await readCanvas(page);
   let highlighted = 0;
   for (let i = 0; i < frame.rgba.length; i += 4) {
     highlighted += frame.rgba[i] === 255 && frame.rgba[i + 1] === 255 && frame.rgba[i + 2] === 85;
   }
   passed = check(highlighted > 0, `found: ${highlighted} highlighted pixels`) && passed;
-  passed = check(await page.$eval('#notice', (element) => element.hidden),
-                 'found: nothing said above the horizon') && passed;
+  passed =
+    check(
+      await page.$eval("#notice", (element) => element.hidden),
+      "found: nothing said above the horizon",
+    ) && passed;
   // Below the horizon the line beside the picture says so.
-  await Promise.all([page.waitForNavigation(), page.select('#find', 'Ursa Minor')]);
-  await page.waitForFunction(() => /below the horizon/.test(document.getElementById('notice')
-                                                                .textContent),
-                             {timeout: 60000, polling: 50});
-  const line = await page.$eval('#notice', (element) => element.textContent);
-  passed = check(/^Ursa Minor \(Little Bear\) is below the horizon/.test(line),
-                 `found: below the horizon the page says "${line}"`) && passed;
+  await Promise.all([page.waitForNavigation(), page.select("#find", "Ursa Minor")]);
+  await page.waitForFunction(
+    () => /below the horizon/.test(document.getElementById("notice").textContent),
+    {timeout: 60000, polling: 50},
+  );
+  const line = await page.$eval("#notice", (element) => element.textContent);
+  passed =
+    check(
+      /^Ursa Minor \(Little Bear\) is below the horizon/.test(line),
+      `found: below the horizon the page says "${line}"`,
+    ) && passed;
   await page.close();
   return passed && !page.failed;
 }
 
 // The night switch: every lit pixel red at once, the choice kept for the next visit, F9 too.
 async function nightSwitch(browser, url) {
-  const page = await openPage(browser, url + '?display=vga');
-  await page.click('#night');
-  await page.waitForFunction(() => {
-    const {data} = Module.zodivoroPage.source;
-    for (let i = 0; i < data.length; i += 4) if (data[i + 1] > 0 || data[i + 2] > 0) return false;
-    return true;
-  }, {timeout: 10000, polling: 50});
+  const page = await openPage(browser, url + "?display=vga");
+  await page.click("#night");
+  await page.waitForFunction(
+    () => {
+      const {data} = Module.zodivoroPage.source;
+      for (let i = 0; i < data.length; i += 4) if (data[i + 1] > 0 || data[i + 2] > 0) return false;
+      return true;
+    },
+    {timeout: 10000, polling: 50},
+  );
   const frame = await readCanvas(page);
   let red = true;
   for (let i = 0; i < frame.rgba.length; i += 4) {
     red &&= Math.max(frame.rgba[i + 1], frame.rgba[i + 2]) <= kMostGreenOrBlueOfRed * frame.rgba[i];
   }
-  let passed = check(red, 'night: every lit pixel is red');
+  let passed = check(red, "night: every lit pixel is red");
   await page.reload();
   await waitForKeyWait(page);
-  passed = check(await page.$eval('#night', (b) => b.getAttribute('aria-pressed')) === 'true',
-                 'night: remembered') && passed;
-  await page.keyboard.press('F9');
-  passed = check(await page.$eval('#night', (b) => b.getAttribute('aria-pressed')) === 'false',
-                 'night: F9 switches it off') && passed;
+  passed =
+    check(
+      (await page.$eval("#night", (b) => b.getAttribute("aria-pressed"))) === "true",
+      "night: remembered",
+    ) && passed;
+  await page.keyboard.press("F9");
+  passed =
+    check(
+      (await page.$eval("#night", (b) => b.getAttribute("aria-pressed"))) === "false",
+      "night: F9 switches it off",
+    ) && passed;
   await page.close();
   return passed && !page.failed;
 }
@@ -185,7 +226,7 @@ async function main() {
     await server.close();
   }
   if (!passed) process.exit(1);
-  console.log('here and now test passed');
+  console.log("here and now test passed");
 }
 
 await main();

@@ -1,37 +1,39 @@
 // What the browser test and the browser benchmark share: a static server for the web build,
 // Debian's chromium started headless through puppeteer-core, the sessions of cases.txt typed
 // into the page, and the canvas read back.
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
 
-export {PredefinedNetworkConditions} from 'puppeteer-core';  // for the benchmark's slow link
+export {PredefinedNetworkConditions} from "puppeteer-core"; // for the benchmark's slow link
 
-import {serve} from '../../tools/static_server.mjs';
+import {serve} from "../../tools/static_server.mjs";
 
-const kChromium = '/usr/bin/chromium';
-const kSubPath = '/zodivoro/';  // served below the root, as on a real site
-const kDoubleTapMs = 600;        // longer than the page's double-tap interval
-const kListedDifferences = 10;   // printed per screen; the file lists every one
+const kChromium = "/usr/bin/chromium";
+const kSubPath = "/zodivoro/"; // served below the root, as on a real site
+const kDoubleTapMs = 600; // longer than the page's double-tap interval
+const kListedDifferences = 10; // printed per screen; the file lists every one
 
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
-export function servePage(folder) { return serve(folder, {prefix: kSubPath}); }
+export function servePage(folder) {
+  return serve(folder, {prefix: kSubPath});
+}
 
 // Headless chromium with a new empty profile, offline apart from the local server.
 export async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zodivoro-chromium-'));
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zodivoro-chromium-"));
   const args = [
-    '--headless',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
     `--user-data-dir=${profile}`,
   ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: kChromium, headless: true, args});
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -44,22 +46,20 @@ export async function launch() {
 // The sessions: [{name, lines: [{verb, words}]}].
 export function readSessions(file) {
   const sessions = [];
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    if (line.trim() === '' || line.startsWith('#')) continue;
+  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
+    if (line.trim() === "" || line.startsWith("#")) continue;
     const [verb, ...words] = line.trim().split(/\s+/);
-    if (verb === 'case')
-      sessions.push({name: words[0], lines: []});
-    else
-      sessions.at(-1).lines.push({verb, words});
+    if (verb === "case") sessions.push({name: words[0], lines: []});
+    else sessions.at(-1).lines.push({verb, words});
   }
   return sessions;
 }
 
 export async function press(page, key) {
-  if (key === 'Shift+Tab') {
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
+  if (key === "Shift+Tab") {
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
   } else {
     await page.keyboard.press(key);
   }
@@ -67,13 +67,20 @@ export async function press(page, key) {
 
 // The page coordinates of the centre of the screen's pixel (x, y).
 function screenPoint(page, x, y) {
-  return page.$eval('#screen', (canvas, x, y) => {
-    const box = canvas.getBoundingClientRect();
-    const {source: frame, view} = Module.zodivoroPage;  // shown scaled, maybe zoomed
-    const toCss = box.width / canvas.width;
-    return {x: box.left + (view.x + (x + 0.5) * view.width / frame.width) * toCss,
-            y: box.top + (view.y + (y + 0.5) * view.height / frame.height) * toCss};
-  }, x, y);
+  return page.$eval(
+    "#screen",
+    (canvas, x, y) => {
+      const box = canvas.getBoundingClientRect();
+      const {source: frame, view} = Module.zodivoroPage; // shown scaled, maybe zoomed
+      const toCss = box.width / canvas.width;
+      return {
+        x: box.left + (view.x + ((x + 0.5) * view.width) / frame.width) * toCss,
+        y: box.top + (view.y + ((y + 0.5) * view.height) / frame.height) * toCss,
+      };
+    },
+    x,
+    y,
+  );
 }
 
 // A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
@@ -93,27 +100,31 @@ export async function doubleTapScreen(page, first, second = first) {
   const points = [];
   for (const [x, y] of [first, second]) points.push([await screenPoint(page, x, y)]);
   const cdp = await page.createCDPSession();
-  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
-  await Promise.all([touch('touchStart', points[0]), touch('touchEnd', []),
-                     touch('touchStart', points[1]), touch('touchEnd', [])]);
+  const touch = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+  await Promise.all([
+    touch("touchStart", points[0]),
+    touch("touchEnd", []),
+    touch("touchStart", points[1]),
+    touch("touchEnd", []),
+  ]);
   await cdp.detach();
 }
 
 // Types one line of a session ("snap" and "steps" need nothing typed), each key given to
 // pressKey: the keyboard's by default.
 export async function typeLine(page, {verb, words}, pressKey = press) {
-  if (verb === 'keys')
-    for (const key of words) await pressKey(page, key);
-  if (verb === 'text')
-    for (const c of words.join('')) await pressKey(page, c);
-  if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
-  if (verb === 'twice') await tapScreen(page, Number(words[0]), Number(words[1]), 2);
+  if (verb === "keys") for (const key of words) await pressKey(page, key);
+  if (verb === "text") for (const c of words.join("")) await pressKey(page, c);
+  if (verb === "tap") await tapScreen(page, Number(words[0]), Number(words[1]));
+  if (verb === "twice") await tapScreen(page, Number(words[0]), Number(words[1]), 2);
 }
 
 // Resolves when the program has taken every key and sleeps waiting for the next.
 export async function waitForKeyWait(page, timeout = 60000) {
-  await page.waitForFunction(
-      () => document.getElementById('screen')?.dataset.waiting === '1', {timeout, polling: 20});
+  await page.waitForFunction(() => document.getElementById("screen")?.dataset.waiting === "1", {
+    timeout,
+    polling: 20,
+  });
 }
 
 // Counts in window.tones, from the page's start on, the tones its bell sounds through Web Audio.
@@ -121,7 +132,7 @@ export async function countTones(page) {
   await page.evaluateOnNewDocument(() => {
     window.tones = 0;
     const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function() {
+    AudioContext.prototype.createOscillator = function () {
       ++window.tones;
       return create.call(this);
     };
@@ -130,22 +141,24 @@ export async function countTones(page) {
 
 // Resolves when the page has put every frame the program presented on the canvas and shown it.
 export async function waitForShown(page) {
-  await page.waitForFunction(
-      () => document.getElementById('screen')?.dataset.shown === '1', {timeout: 20000, polling: 20});
+  await page.waitForFunction(() => document.getElementById("screen")?.dataset.shown === "1", {
+    timeout: 20000,
+    polling: 20,
+  });
 }
 
 // The frame the program presented, at its own size (the canvas shows it scaled).
 export async function readCanvas(page) {
   const {width, height, base64} = await page.evaluate(() => {
     const {data, width, height} = Module.zodivoroPage.source;
-    let text = '';
+    let text = "";
     const chunk = 0x8000;
     for (let i = 0; i < data.length; i += chunk) {
       text += String.fromCharCode.apply(null, data.subarray(i, i + chunk));
     }
     return {width, height, base64: btoa(text)};
   });
-  return {width, height, rgba: Buffer.from(base64, 'base64')};
+  return {width, height, rgba: Buffer.from(base64, "base64")};
 }
 
 // Taps a key of the page's on-screen key bar, once the screen's keys are on it: a character by
@@ -166,11 +179,16 @@ async function tapElement(page, element) {
 // The page's shown control (a button or a link) whose label a visitor sees or hears is label:
 // its aria-label, else its text.
 export async function control(page, label) {
-  const found = await page.waitForFunction((label) => {
-    const shown = (e) => e.getClientRects().length > 0;
-    return [...document.querySelectorAll('button, a')].find(
-        (e) => shown(e) && (e.getAttribute('aria-label') ?? e.textContent.trim()) === label);
-  }, {timeout: 10000, polling: 20}, label);
+  const found = await page.waitForFunction(
+    (label) => {
+      const shown = (e) => e.getClientRects().length > 0;
+      return [...document.querySelectorAll("button, a")].find(
+        (e) => shown(e) && (e.getAttribute("aria-label") ?? e.textContent.trim()) === label,
+      );
+    },
+    {timeout: 10000, polling: 20},
+    label,
+  );
   return found.asElement();
 }
 
@@ -195,40 +213,57 @@ export const tapLine = (page, line) => typeLine(page, line, tapKey);
 
 // The address query that gives the options of a session's "options" line ('' for none).
 export function optionsQuery(session) {
-  const line = session.lines.find(({verb}) => verb === 'options');
-  return line ? '?' + line.words.map((option) => option.slice(2)).join('&') : '';
+  const line = session.lines.find(({verb}) => verb === "options");
+  return line ? "?" + line.words.map((option) => option.slice(2)).join("&") : "";
 }
 
 // The code page 437 characters beyond ASCII that the program's screens and texts show, as the
 // page should read them: the degree sign, the small square, the solid block, the arrows and
 // the Greek letters of the star names.
 const kScreenCharacters = {
-  0xf8: '\u00b0', 0xfe: '\u25a0', 0xdb: '\u2588', 0x18: '\u2191', 0x19: '\u2193',
-  0x1a: '\u2192', 0x1b: '\u2190', 0xe0: '\u03b1', 0xe1: '\u00df', 0xe3: '\u03c0',
-  0xe5: '\u03c3', 0xe7: '\u03c4', 0xe9: '\u0398', 0xeb: '\u03b4', 0xee: '\u03b5',
+  0xf8: "\u00b0",
+  0xfe: "\u25a0",
+  0xdb: "\u2588",
+  0x18: "\u2191",
+  0x19: "\u2193",
+  0x1a: "\u2192",
+  0x1b: "\u2190",
+  0xe0: "\u03b1",
+  0xe1: "\u00df",
+  0xe3: "\u03c0",
+  0xe5: "\u03c3",
+  0xe7: "\u03c4",
+  0xe9: "\u0398",
+  0xeb: "\u03b4",
+  0xee: "\u03b5",
 };
 
 // The native program's screen text in the file, as text; a byte this table does not know
 // reads as U+FFFD, which no mirror says.
 export function nativeText(file) {
   const bytes = fs.readFileSync(file);
-  return Array.from(bytes, (byte) => kScreenCharacters[byte] ??
-      (byte === 10 || (byte >= 0x20 && byte < 0x7f) ? String.fromCharCode(byte) : '\ufffd')).join('');
+  return Array.from(
+    bytes,
+    (byte) =>
+      kScreenCharacters[byte] ??
+      (byte === 10 || (byte >= 0x20 && byte < 0x7f) ? String.fromCharCode(byte) : "\ufffd"),
+  ).join("");
 }
 
 // The first line where the text differs from the one expected, for a failure's message.
 export function firstDifference(text, expected) {
-  const lines = text.split('\n'), wanted = expected.split('\n');
+  const lines = text.split("\n"),
+    wanted = expected.split("\n");
   const at = lines.findIndex((line, i) => line !== wanted[i]);
   const i = at < 0 ? lines.length : at;
-  return `line ${i + 1}: ${JSON.stringify(lines[i] ?? '')}, expected ${JSON.stringify(wanted[i] ?? '')}`;
+  return `line ${i + 1}: ${JSON.stringify(lines[i] ?? "")}, expected ${JSON.stringify(wanted[i] ?? "")}`;
 }
 
 function readPpm(file) {
   const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString('latin1', 0, 32).split(/\s+/);
-  if (magic !== 'P6' || depth !== '255') throw new Error(`${file}: not a binary PPM`);
-  const header = [magic, width, height, depth].join(' ').length + 1;
+  const [magic, width, height, depth] = data.toString("latin1", 0, 32).split(/\s+/);
+  if (magic !== "P6" || depth !== "255") throw new Error(`${file}: not a binary PPM`);
+  const header = [magic, width, height, depth].join(" ").length + 1;
   return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
 }
 
@@ -243,7 +278,7 @@ function differences(native, page) {
   if (native.width !== page.width || native.height !== page.height) {
     return [`size: native ${native.width} x ${native.height}, page ${page.width} x ${page.height}`];
   }
-  const hex = (bytes) => Buffer.from(bytes).toString('hex');
+  const hex = (bytes) => Buffer.from(bytes).toString("hex");
   const found = [];
   for (let i = 0; i < native.width * native.height; ++i) {
     const n = native.rgb.subarray(3 * i, 3 * i + 3);
@@ -258,7 +293,7 @@ function differences(native, page) {
 // Whether the frame on the page, once the program waits, is the native screen of the snap
 // (folders.native/<session>-<snap>.ppm); the page's frame and the differences go into
 // folders.work where they differ.
-export async function compareScreens(page, folders, session, snap, label = '') {
+export async function compareScreens(page, folders, session, snap, label = "") {
   await waitForKeyWait(page);
   const name = `${session}-${snap}`;
   const canvas = await readCanvas(page);
@@ -266,7 +301,7 @@ export async function compareScreens(page, folders, session, snap, label = '') {
   if (found.length === 0) return true;
   writePpm(path.join(folders.work, `${name}${label}.page.ppm`), canvas);
   const list = path.join(folders.work, `${name}${label}.differences.txt`);
-  fs.writeFileSync(list, `x y native page\n${found.join('\n')}\n`);
+  fs.writeFileSync(list, `x y native page\n${found.join("\n")}\n`);
   console.log(`${name}: ${found.length} pixels differ (all in ${list})`);
   for (const line of found.slice(0, kListedDifferences)) console.log(`  ${line}`);
   return false;
@@ -274,15 +309,22 @@ export async function compareScreens(page, folders, session, snap, label = '') {
 
 // A new page of the browser at the address, once the program waits for its first key; page
 // errors and console errors are collected in errors. prepare(page) runs before it loads.
-export async function openPage(browser, url, errors, viewport = {width: 1024, height: 800},
-                               prepare = async () => {}) {
+export async function openPage(
+  browser,
+  url,
+  errors,
+  viewport = {width: 1024, height: 800},
+  prepare = async () => {},
+) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   await prepare(page);
   page.on(
-      'pageerror', (error) => errors.push(String(error)) && console.log(`page error: ${error}`));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    "pageerror",
+    (error) => errors.push(String(error)) && console.log(`page error: ${error}`),
+  );
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
   await page.goto(url);
-  await waitForKeyWait(page);  // keys typed before the program runs would not reach it
+  await waitForKeyWait(page); // keys typed before the program runs would not reach it
   return page;
 }

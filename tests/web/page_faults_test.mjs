@@ -3,7 +3,17 @@
 // tap, the line of tools beside the keys in the page's own full screen, the copied link, a mute
 // chosen while the program loads and a saved picture that a browser downloads late.
 // Usage: node page_faults_test.mjs <site>
-import {countTones, doubleTapScreen, launch, press, pressControl, readCanvas, servePage, tapScreen, waitForKeyWait} from './page.mjs';
+import {
+  countTones,
+  doubleTapScreen,
+  launch,
+  press,
+  pressControl,
+  readCanvas,
+  servePage,
+  tapScreen,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [webFolder] = process.argv.slice(2);
 const kDesktop = {width: 1024, height: 800};
@@ -13,10 +23,10 @@ let browser = null;
 let server = null;
 const errors = [];
 
-async function openPage(query = '', viewport = kDesktop, before = async () => {}) {
+async function openPage(query = "", viewport = kDesktop, before = async () => {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on("pageerror", (error) => errors.push(String(error)));
   await before(page);
   await page.goto(server.url + query);
   await waitForKeyWait(page);
@@ -29,26 +39,33 @@ async function typeKeys(page, keys) {
 }
 
 const sameCanvas = (a, b) => a.width === b.width && a.height === b.height && a.rgba.equals(b.rgba);
-const optionError = (page) => page.$eval('#option-error', (e) => e.hidden ? '' : e.innerText);
+const optionError = (page) => page.$eval("#option-error", (e) => (e.hidden ? "" : e.innerText));
 
 // '?fisheye' opens on the fish-eye sky, and the address the page writes after the drawing opens
 // on the same sky.
 async function optionWithoutValueOpens() {
-  const first = await openPage('?fisheye&display=vga');
+  const first = await openPage("?fisheye&display=vga");
   const shown = await optionError(first);
-  await typeKeys(first, ['Space', 'D']);
+  await typeKeys(first, ["Space", "D"]);
   const address = new URL(first.url());
   const drawn = await readCanvas(first);
   await first.close();
   const again = await openPage(address.search);
-  const shownAgain = await optionError(again);  // the address opens on the sky it names
+  const shownAgain = await optionError(again); // the address opens on the sky it names
   const same = sameCanvas(drawn, await readCanvas(again));
   await again.close();
-  const ok = !shown && !shownAgain && address.searchParams.get('fisheye') === '' &&
-      !/fisheye=/.test(address.search) && same;
+  const ok =
+    !shown &&
+    !shownAgain &&
+    address.searchParams.get("fisheye") === "" &&
+    !/fisheye=/.test(address.search) &&
+    same;
   if (!ok) {
-    console.log(`?fisheye: error ${JSON.stringify(shown)}, address ${address.search} error ${
-        JSON.stringify(shownAgain)}, same sky ${same}`);
+    console.log(
+      `?fisheye: error ${JSON.stringify(shown)}, address ${address.search} error ${JSON.stringify(
+        shownAgain,
+      )}, same sky ${same}`,
+    );
   }
   return ok;
 }
@@ -56,13 +73,17 @@ async function optionWithoutValueOpens() {
 // Each key of the key bar, tapped by the label a visitor sees, does what its key does.
 async function keyBarLabelsDoTheirKeys() {
   let ok = true;
-  for (const [label, key] of [['\u21e5 Tab', 'Tab'], ['\u21e4 Tab', 'Shift+Tab'], ['D draw', 'D']]) {
-    const typed = await openPage('?display=vga', kDesktop);
-    await typeKeys(typed, ['Space', 'Tab', key]);
+  for (const [label, key] of [
+    ["\u21e5 Tab", "Tab"],
+    ["\u21e4 Tab", "Shift+Tab"],
+    ["D draw", "D"],
+  ]) {
+    const typed = await openPage("?display=vga", kDesktop);
+    await typeKeys(typed, ["Space", "Tab", key]);
     const expected = await readCanvas(typed);
     await typed.close();
-    const tapped = await openPage('?display=vga', kTouch);
-    await typeKeys(tapped, ['Space', 'Tab']);
+    const tapped = await openPage("?display=vga", kTouch);
+    await typeKeys(tapped, ["Space", "Tab"]);
     await showKeyBar(tapped);
     await pressControl(tapped, label, {touch: true});
     await waitForKeyWait(tapped);
@@ -74,11 +95,11 @@ async function keyBarLabelsDoTheirKeys() {
   return ok;
 }
 
-const keyBarShown = (page) => page.$eval('#keybar', (bar) => !bar.hidden);
+const keyBarShown = (page) => page.$eval("#keybar", (bar) => !bar.hidden);
 
 // Shows the on-screen keys, whatever an earlier visit chose.
 async function showKeyBar(page) {
-  if (!(await keyBarShown(page))) await pressControl(page, 'On-screen keys');
+  if (!(await keyBarShown(page))) await pressControl(page, "On-screen keys");
 }
 
 // The on-screen keys chosen on and off from the tools stay so at the next visit.
@@ -86,28 +107,28 @@ async function keyBarChoiceRemembered() {
   const page = await openPage();
   const seen = [await keyBarShown(page)];
   for (let i = 0; i < 2; ++i) {
-    await pressControl(page, 'On-screen keys');
+    await pressControl(page, "On-screen keys");
     await page.reload();
     await waitForKeyWait(page);
     seen.push(await keyBarShown(page));
   }
   await page.close();
-  if (seen.join() === 'false,true,false') return true;
+  if (seen.join() === "false,true,false") return true;
   console.log(`key bar shown at the visits: ${seen} (expected false,true,false)`);
   return false;
 }
 
 // Once the program has ended no key bar comes back, not when the page is laid out anew.
 async function noKeyBarAfterTheEnd() {
-  const page = await openPage('', kTouch);
+  const page = await openPage("", kTouch);
   await showKeyBar(page);
-  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
-  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
+  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
+  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
   await page.setViewport({...kTouch, width: 800});
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const shown = await keyBarShown(page);
   await page.close();
-  if (shown) console.log('the key bar is back after the program ended');
+  if (shown) console.log("the key bar is back after the program ended");
   return !shown;
 }
 
@@ -116,11 +137,14 @@ async function noKeyBarAfterTheEnd() {
 // first placed (a finger's single tap highlights only on the cross or a step from it).
 async function doubleTapHighlights() {
   const sky = async () => {
-    const page = await openPage('?display=vga&latitude=40', kTouch);
-    await typeKeys(page, ['Space', 'D']);
+    const page = await openPage("?display=vga&latitude=40", kTouch);
+    await typeKeys(page, ["Space", "D"]);
     return page;
   };
-  const [first, second] = [[400, 100], [412, 100]];  // 12 pixels: two steps of the cross
+  const [first, second] = [
+    [400, 100],
+    [412, 100],
+  ]; // 12 pixels: two steps of the cross
   const tapped = await sky();
   const taps = [];
   for (const [x, y] of [first, second, second]) {
@@ -135,47 +159,63 @@ async function doubleTapHighlights() {
   const same = sameCanvas(taps[2], await readCanvas(doubled));
   await doubled.close();
   const ok = same && !sameCanvas(taps[1], taps[2]);
-  if (!ok) console.log('a double tap on the sky does not highlight where its second tap lies');
+  if (!ok) console.log("a double tap on the sky does not highlight where its second tap lies");
   return ok;
 }
 
 // In the page's own full screen (a browser without the full screen API) the line of tools lies
 // below the on-screen keys, not over them.
 async function toolLineBesideKeysInPageFullScreen() {
-  const page = await openPage('', kTouch, (page) => page.evaluateOnNewDocument(() => {
-    Object.defineProperty(Document.prototype, 'fullscreenEnabled', {get: () => false});
-  }));
+  const page = await openPage("", kTouch, (page) =>
+    page.evaluateOnNewDocument(() => {
+      Object.defineProperty(Document.prototype, "fullscreenEnabled", {get: () => false});
+    }),
+  );
   await showKeyBar(page);
-  await pressControl(page, 'Full screen', {touch: true});
-  await page.waitForSelector('body.css-full-screen');
-  const [bar, line] = await page.evaluate(() => ['keybar', 'line'].map(
-      (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+  await pressControl(page, "Full screen", {touch: true});
+  await page.waitForSelector("body.css-full-screen");
+  const [bar, line] = await page.evaluate(() =>
+    ["keybar", "line"].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()),
+  );
   await page.close();
   const ok = bar.height > 0 && bar.bottom <= line.top + 0.5;
-  if (!ok) console.log(`page full screen: key bar ${JSON.stringify(bar)}, line ${JSON.stringify(line)}`);
+  if (!ok)
+    console.log(`page full screen: key bar ${JSON.stringify(bar)}, line ${JSON.stringify(line)}`);
   return ok;
 }
 
-const said = (page) => page.$eval('#said', (e) => e.textContent);
+const said = (page) => page.$eval("#said", (e) => e.textContent);
 
 // Copying the link says so and leaves what the screen's text says.
 async function copiedLinkKeepsScreenText() {
-  await browser.defaultBrowserContext().overridePermissions(
-      new URL(server.url).origin, ['clipboard-read', 'clipboard-sanitized-write']);
+  await browser
+    .defaultBrowserContext()
+    .overridePermissions(new URL(server.url).origin, [
+      "clipboard-read",
+      "clipboard-sanitized-write",
+    ]);
   const page = await openPage();
   const before = await said(page);
-  await pressControl(page, 'Copy the link to this sky');
-  const told = await page.waitForFunction(
-      () => document.getElementById('told').textContent === 'link copied', {timeout: 10000})
-      .then(() => true, () => false);
+  await pressControl(page, "Copy the link to this sky");
+  const told = await page
+    .waitForFunction(() => document.getElementById("told").textContent === "link copied", {
+      timeout: 10000,
+    })
+    .then(
+      () => true,
+      () => false,
+    );
   const after = await said(page);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   const address = page.url();
   await page.close();
-  const ok = told && before !== '' && after === before && copied === address;
+  const ok = told && before !== "" && after === before && copied === address;
   if (!ok) {
-    console.log(`copy link: told ${told}, screen text ${JSON.stringify(before)} then ${
-        JSON.stringify(after)}, copied ${copied}`);
+    console.log(
+      `copy link: told ${told}, screen text ${JSON.stringify(before)} then ${JSON.stringify(
+        after,
+      )}, copied ${copied}`,
+    );
   }
   return ok;
 }
@@ -184,52 +224,63 @@ async function copiedLinkKeepsScreenText() {
 // rings no bell.
 async function muteWhileLoadingKept() {
   let release = null;
-  const held = new Promise((resolve) => { release = resolve; });
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
   let requested = null;
-  const seen = new Promise((resolve) => { requested = resolve; });
+  const seen = new Promise((resolve) => {
+    requested = resolve;
+  });
   const page = await browser.newPage();
-  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on("pageerror", (error) => errors.push(String(error)));
   await countTones(page);
-  await page.setBypassServiceWorker(true);  // the module comes from the network, held there
+  await page.setBypassServiceWorker(true); // the module comes from the network, held there
   await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!request.url().endsWith('.wasm')) return request.continue();
+  page.on("request", (request) => {
+    if (!request.url().endsWith(".wasm")) return request.continue();
     requested();
     held.then(() => request.continue());
   });
   await page.goto(server.url);
   await seen;
-  await pressControl(page, 'Sound');
+  await pressControl(page, "Sound");
   const loading = await page.evaluate(() => !Module.zodivoroPage);
   release();
   await waitForKeyWait(page);
-  await typeKeys(page, ['2', 'Space', '5', '-', '2', 'Tab']);
+  await typeKeys(page, ["2", "Space", "5", "-", "2", "Tab"]);
   const tones = await page.evaluate(() => window.tones);
-  const pressed = await page.$eval('#sound', (e) => e.getAttribute('aria-pressed'));
+  const pressed = await page.$eval("#sound", (e) => e.getAttribute("aria-pressed"));
   await page.close();
-  if (loading && tones === 0 && pressed === 'false') return true;
-  console.log(`sound switched off while loading (${loading}): ${tones} tones, the control pressed ${
-      pressed}`);
+  if (loading && tones === 0 && pressed === "false") return true;
+  console.log(
+    `sound switched off while loading (${loading}): ${tones} tones, the control pressed ${pressed}`,
+  );
   return false;
 }
 
 // A browser that starts the download of a saved picture late still finds the picture.
 async function lateDownloadFindsPicture() {
-  const page = await openPage('?display=vga', kDesktop, async (page) => {
-    await page.setBypassCSP(true);  // the page's policy keeps its own fetches to its site
+  const page = await openPage("?display=vga", kDesktop, async (page) => {
+    await page.setBypassCSP(true); // the page's policy keeps its own fetches to its site
     await page.evaluateOnNewDocument(() => {
-      HTMLAnchorElement.prototype.click = function() { window.downloadAddress = this.href; };
+      HTMLAnchorElement.prototype.click = function () {
+        window.downloadAddress = this.href;
+      };
     });
   });
-  await typeKeys(page, ['Space']);
-  await pressControl(page, 'Save the picture');
+  await typeKeys(page, ["Space"]);
+  await pressControl(page, "Save the picture");
   await page.waitForFunction(() => window.downloadAddress, {timeout: 10000});
-  const signature = await page.evaluate(() => fetch(window.downloadAddress)
+  const signature = await page.evaluate(() =>
+    fetch(window.downloadAddress)
       .then((response) => response.arrayBuffer())
-      .then((bytes) => [...new Uint8Array(bytes, 1, 3)].map((c) => String.fromCharCode(c)).join(''),
-            (error) => String(error)));
+      .then(
+        (bytes) => [...new Uint8Array(bytes, 1, 3)].map((c) => String.fromCharCode(c)).join(""),
+        (error) => String(error),
+      ),
+  );
   await page.close();
-  if (signature === 'PNG') return true;
+  if (signature === "PNG") return true;
   console.log(`a late download of the saved picture got ${signature}`);
   return false;
 }
@@ -239,11 +290,19 @@ async function main() {
   browser = await launch();
   let passed = true;
   try {
-    for (const check of [optionWithoutValueOpens, keyBarLabelsDoTheirKeys, keyBarChoiceRemembered,
-                         noKeyBarAfterTheEnd, doubleTapHighlights, toolLineBesideKeysInPageFullScreen,
-                         copiedLinkKeepsScreenText, muteWhileLoadingKept, lateDownloadFindsPicture]) {
+    for (const check of [
+      optionWithoutValueOpens,
+      keyBarLabelsDoTheirKeys,
+      keyBarChoiceRemembered,
+      noKeyBarAfterTheEnd,
+      doubleTapHighlights,
+      toolLineBesideKeysInPageFullScreen,
+      copiedLinkKeepsScreenText,
+      muteWhileLoadingKept,
+      lateDownloadFindsPicture,
+    ]) {
       const ok = await check().catch((error) => console.log(String(error)) ?? false);
-      console.log(`${ok ? 'ok  ' : 'FAIL'} ${check.name}`);
+      console.log(`${ok ? "ok  " : "FAIL"} ${check.name}`);
       passed &&= ok;
     }
   } finally {
@@ -252,7 +311,7 @@ async function main() {
   }
   for (const error of errors) console.log(`page error: ${error}`);
   if (!passed || errors.length) process.exit(1);
-  console.log('page faults test passed');
+  console.log("page faults test passed");
 }
 
 await main();

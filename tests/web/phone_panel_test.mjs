@@ -5,24 +5,36 @@
 // is never cut, and axe finds no serious or critical fault. Every picture is compared with the
 // native program's screen of the same session (phone_cases.txt).
 // Usage: node phone_panel_test.mjs <site> <web_screens> <phone_cases.txt> <work folder>
-import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import {createRequire} from 'node:module';
-import path from 'node:path';
+import {execFileSync} from "node:child_process";
+import fs from "node:fs";
+import {createRequire} from "node:module";
+import path from "node:path";
 
-import {compareScreens, firstDifference, launch, nativeText, openPage, optionsQuery, readSessions, servePage, tapKey, tapScreen, waitForKeyWait} from './page.mjs';
+import {
+  compareScreens,
+  firstDifference,
+  launch,
+  nativeText,
+  openPage,
+  optionsQuery,
+  readSessions,
+  servePage,
+  tapKey,
+  tapScreen,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work] = process.argv.slice(2);
-const folders = {native: path.join(work, 'native'), work};
+const folders = {native: path.join(work, "native"), work};
 const kIphone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kPixel = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 const kSmallPhone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kIpad = {width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kDesktop = {width: 1024, height: 800, deviceScaleFactor: 1};
 const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
-const kEdgeCss = 3;  // a key bar key is tapped this far inside its edge nearest the picture
+const kEdgeCss = 3; // a key bar key is tapped this far inside its edge nearest the picture
 
-const said = (page) => page.$eval('#said', (region) => region.textContent);
+const said = (page) => page.$eval("#said", (region) => region.textContent);
 
 // The frame and the screen's text at a snap, both as the native program's.
 async function snapSame(page, session, snap, label) {
@@ -44,9 +56,9 @@ async function tapElement(page, selector) {
 // A key of the key bar tapped just inside its edge that faces the picture.
 async function tapKeyNearPicture(page, key) {
   const box = await page.$eval(`#keybar button[data-key="${key}"]`, (button) => {
-    button.scrollIntoView({block: 'nearest'});  // a bar with more keys than room scrolls
+    button.scrollIntoView({block: "nearest"}); // a bar with more keys than room scrolls
     const {left, top, right, bottom} = button.getBoundingClientRect();
-    const screen = document.getElementById('screen').getBoundingClientRect();
+    const screen = document.getElementById("screen").getBoundingClientRect();
     return {left, top, right, bottom, beside: screen.right <= left + 0.5};
   });
   const x = box.beside ? box.left + kEdgeCss : (box.left + box.right) / 2;
@@ -56,37 +68,46 @@ async function tapKeyNearPicture(page, key) {
 
 // Opens the page, with the form chosen or not, and the program waiting for its first key.
 function openPhone(browser, url, viewport, errors, form) {
-  return openPage(browser, url, errors, viewport, (page) => page.evaluateOnNewDocument(
-      (chosen) => localStorage.setItem('zodivoro-form', chosen ? '1' : '0'), form));
+  return openPage(browser, url, errors, viewport, (page) =>
+    page.evaluateOnNewDocument(
+      (chosen) => localStorage.setItem("zodivoro-form", chosen ? "1" : "0"),
+      form,
+    ),
+  );
 }
 
 // The bottom row's switch and step tapped, each tap on the row's cells, at every size; the keys
 // in between tapped on the key bar near the picture, or typed where the form is shown.
 async function bottomRowReachesPicture(browser, url, session, errors) {
   const cases = [
-    ['phone upright', kIphone, false], ['phone upright, form', kIphone, true],
-    ['phone on its side', turned(kIphone), false], ['Pixel 7', kPixel, false],
-    ['small phone', kSmallPhone, false], ['small phone on its side', turned(kSmallPhone), false],
-    ['tablet upright', kIpad, false], ['tablet on its side', turned(kIpad), true],
+    ["phone upright", kIphone, false],
+    ["phone upright, form", kIphone, true],
+    ["phone on its side", turned(kIphone), false],
+    ["Pixel 7", kPixel, false],
+    ["small phone", kSmallPhone, false],
+    ["small phone on its side", turned(kSmallPhone), false],
+    ["tablet upright", kIpad, false],
+    ["tablet on its side", turned(kIpad), true],
   ];
   let ok = true;
   for (const [label, viewport, form] of cases) {
     const page = await openPhone(browser, url + optionsQuery(session), viewport, errors, form);
     let same = true;
     for (const {verb, words} of session.lines) {
-      if (verb === 'snap') same = (await snapSame(page, session.name, words[0], ` ${label}`)) && same;
-      if (verb === 'tap') await tapScreen(page, Number(words[0]), Number(words[1]));
-      if (verb !== 'keys') continue;
+      if (verb === "snap")
+        same = (await snapSame(page, session.name, words[0], ` ${label}`)) && same;
+      if (verb === "tap") await tapScreen(page, Number(words[0]), Number(words[1]));
+      if (verb !== "keys") continue;
       for (const key of words) {
-        if (form || key === 'Space') {
-          await page.keyboard.press(key === 'Space' ? ' ' : key);
+        if (form || key === "Space") {
+          await page.keyboard.press(key === "Space" ? " " : key);
         } else {
           await tapKeyNearPicture(page, key);
         }
       }
     }
     await page.close();
-    console.log(`${session.name} ${label}: ${same ? 'identical' : 'DIFFERENT'}`);
+    console.log(`${session.name} ${label}: ${same ? "identical" : "DIFFERENT"}`);
     ok &&= same;
   }
   return ok;
@@ -109,13 +130,15 @@ async function typeInto(page, selector, text) {
   await tapElement(page, selector);
   await page.$eval(selector, (input) => input.select());
   await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
+  await page.keyboard.press("Enter");
 }
 
 // What the form's controls show: the values of the text and number controls, Y or N for the
 // switches.
-const formShows = (page) => page.$$eval('#form-controls input', (inputs) => inputs.map(
-    (input) => (input.type === 'checkbox' ? (input.checked ? 'Y' : 'N') : input.value)));
+const formShows = (page) =>
+  page.$$eval("#form-controls input", (inputs) =>
+    inputs.map((input) => (input.type === "checkbox" ? (input.checked ? "Y" : "N") : input.value)),
+  );
 
 // On a phone held upright: the form chosen on the toolbar, latitude -34, the date typed as
 // 21/6/2025 and the time as 22:00, Draw; "the sky tonight from latitude -34" is the form, the
@@ -124,33 +147,36 @@ const formShows = (page) => page.$$eval('#form-controls input', (inputs) => inpu
 async function formTypesIntoProgram(browser, url, session, errors) {
   const page = await openPhone(browser, url + optionsQuery(session), kIphone, errors, false);
   const counter = countingTaps(page);
-  await tapKey(page, 'Space');
+  await tapKey(page, "Space");
   await waitForKeyWait(page);
   const start = counter.taps;
-  await tapElement(page, '#form-toggle');
-  await page.waitForSelector('#form-controls input', {visible: true, timeout: 10000});
-  await typeInto(page, '#field-0', '-34');
-  await typeInto(page, '#field-1', '21/6/2025');
+  await tapElement(page, "#form-toggle");
+  await page.waitForSelector("#form-controls input", {visible: true, timeout: 10000});
+  await typeInto(page, "#field-0", "-34");
+  await typeInto(page, "#field-1", "21/6/2025");
   const dateTaps = 1;
-  await typeInto(page, '#field-4', '22:00');
-  let same = await snapSame(page, session.name, 'filled', ' form');
+  await typeInto(page, "#field-4", "22:00");
+  let same = await snapSame(page, session.name, "filled", " form");
   await tapElement(page, '#form-commands button[data-key="D"]');
-  same = (await snapSame(page, session.name, 'drawn', ' form')) && same;
-  await page.screenshot({path: path.join(work, 'phone.png')});  // the README's docs/phone.png
+  same = (await snapSame(page, session.name, "drawn", " form")) && same;
+  await page.screenshot({path: path.join(work, "phone.png")}); // the README's docs/phone.png
   const taps = counter.taps - start - dateTaps;
-  const shown = (await formShows(page)).slice(0, 6).join(' ');
+  const shown = (await formShows(page)).slice(0, 6).join(" ");
   const address = page.url();
   await page.close();
-  const expectedShown = '-34 21/06/2025 22:00 12 180 45';
+  const expectedShown = "-34 21/06/2025 22:00 12 180 45";
   const again = await openPhone(browser, address, kIphone, errors, true);
-  same = (await snapSame(again, session.name, 'drawn', ' link')) && same;
-  const shownAgain = (await formShows(again)).join(' ');
+  same = (await snapSame(again, session.name, "drawn", " link")) && same;
+  const shownAgain = (await formShows(again)).join(" ");
   await again.close();
-  const ok = same && taps <= 4 && shown === expectedShown &&
-      shownAgain === `${expectedShown} Y Y Y`;
+  const ok =
+    same && taps <= 4 && shown === expectedShown && shownAgain === `${expectedShown} Y Y Y`;
   if (!ok) {
-    console.log(`form: ${taps} taps for tonight's sky from -34, the form shows ${
-        JSON.stringify(shown)}, then from the link ${JSON.stringify(shownAgain)}`);
+    console.log(
+      `form: ${taps} taps for tonight's sky from -34, the form shows ${JSON.stringify(
+        shown,
+      )}, then from the link ${JSON.stringify(shownAgain)}`,
+    );
   }
   return ok;
 }
@@ -162,11 +188,11 @@ async function orionInFourTaps(browser, url, session, errors) {
   let same = true;
   for (const {verb, words} of session.lines) {
     const [x, y] = words.map(Number);
-    if (verb === 'snap') same = (await snapSame(page, session.name, words[0], ' phone')) && same;
-    if (verb === 'tap') await tapScreen(page, x, y);
-    if (verb === 'twice') await tapScreen(page, x, y, 2);
+    if (verb === "snap") same = (await snapSame(page, session.name, words[0], " phone")) && same;
+    if (verb === "tap") await tapScreen(page, x, y);
+    if (verb === "twice") await tapScreen(page, x, y, 2);
   }
-  const name = await said(page).then((text) => text.split('\n')[0]);
+  const name = await said(page).then((text) => text.split("\n")[0]);
   await page.close();
   const ok = same && counter.taps <= 4 && /Orion/.test(name);
   if (!ok) console.log(`orion: ${counter.taps} taps to ${JSON.stringify(name)}`);
@@ -177,21 +203,27 @@ async function orionInFourTaps(browser, url, session, errors) {
 // page, the picture not over it, in taps' words on a touch screen and keys' words elsewhere.
 async function helpLineWhole(browser, url, errors) {
   let ok = true;
-  for (const viewport of [kIphone, turned(kIphone), kSmallPhone, kIpad, kDesktop,
-                          {width: 640, height: 480}]) {
+  for (const viewport of [
+    kIphone,
+    turned(kIphone),
+    kSmallPhone,
+    kIpad,
+    kDesktop,
+    {width: 640, height: 480},
+  ]) {
     const page = await openPage(browser, `${url}?display=vga&draw`, errors, viewport);
     const seen = await page.evaluate(() => {
-      const keys = document.getElementById('keys');
-      const line = document.getElementById('line').getBoundingClientRect();
-      const screen = document.getElementById('screen').getBoundingClientRect();
-      const shown = (selector) => getComputedStyle(keys.querySelector(selector)).display !== 'none';
+      const keys = document.getElementById("keys");
+      const line = document.getElementById("line").getBoundingClientRect();
+      const screen = document.getElementById("screen").getBoundingClientRect();
+      const shown = (selector) => getComputedStyle(keys.querySelector(selector)).display !== "none";
       // Where a whole factor of the picture takes the line's room, the line shows over it.
-      const over = document.body.classList.contains('line-yields');
+      const over = document.body.classList.contains("line-yields");
       return {
         cut: keys.scrollWidth > keys.clientWidth + 1 || keys.scrollHeight > keys.clientHeight + 1,
         outside: line.bottom > innerHeight + 0.5 || (!over && line.top < screen.bottom - 0.5),
-        touchWords: shown('.touch-help') && !shown('.keyboard-help'),
-        keyWords: shown('.keyboard-help') && !shown('.touch-help'),
+        touchWords: shown(".touch-help") && !shown(".keyboard-help"),
+        keyWords: shown(".keyboard-help") && !shown(".touch-help"),
       };
     });
     await page.close();
@@ -208,15 +240,20 @@ async function helpLineWhole(browser, url, errors) {
 // with the key bar, the ended page. No serious or critical violation; a main landmark with a
 // heading.
 async function axeFindsNoSeriousFault(browser, url, errors) {
-  const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core'), 'utf8');
+  const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core"), "utf8");
   const states = [
-    ['title', '', false, async () => {}],
-    ['sky with form', '?display=vga&draw', true, async () => {}],
-    ['sky with keys', '?display=vga&draw', false, async () => {}],
-    ['ended', '?display=vga', false, async (page) => {
-      for (const key of ['Space', 'End', 'Space', 'Space']) await tapKey(page, key);
-      await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
-    }],
+    ["title", "", false, async () => {}],
+    ["sky with form", "?display=vga&draw", true, async () => {}],
+    ["sky with keys", "?display=vga&draw", false, async () => {}],
+    [
+      "ended",
+      "?display=vga",
+      false,
+      async (page) => {
+        for (const key of ["Space", "End", "Space", "Space"]) await tapKey(page, key);
+        await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+      },
+    ],
   ];
   let ok = true;
   for (const [label, query, form, reach] of states) {
@@ -225,13 +262,19 @@ async function axeFindsNoSeriousFault(browser, url, errors) {
     await page.evaluate(axeSource);
     const found = await page.evaluate(async () => {
       const {violations} = await window.axe.run(document);
-      const landmark = !!document.querySelector('main h1');
-      return {landmark, serious: violations.filter((v) => ['serious', 'critical'].includes(v.impact))
-                                     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)};
+      const landmark = !!document.querySelector("main h1");
+      return {
+        landmark,
+        serious: violations
+          .filter((v) => ["serious", "critical"].includes(v.impact))
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`),
+      };
     });
     await page.close();
     if (found.serious.length || !found.landmark) {
-      console.log(`axe at ${label}: ${found.serious.join('; ') || 'no main landmark with a heading'}`);
+      console.log(
+        `axe at ${label}: ${found.serious.join("; ") || "no main landmark with a heading"}`,
+      );
       ok = false;
     }
   }
@@ -240,14 +283,15 @@ async function axeFindsNoSeriousFault(browser, url, errors) {
 
 async function main() {
   fs.rmSync(work, {recursive: true, force: true});
-  execFileSync(webScreens, [casesFile, folders.native], {stdio: 'inherit'});
+  execFileSync(webScreens, [casesFile, folders.native], {stdio: "inherit"});
   const server = await servePage(webFolder);
   const browser = await launch();
   const errors = [];
   const sessions = Object.fromEntries(readSessions(casesFile).map((s) => [s.name, s]));
   let passed = true;
   try {
-    passed = (await bottomRowReachesPicture(browser, server.url, sessions.bottom_row, errors)) && passed;
+    passed =
+      (await bottomRowReachesPicture(browser, server.url, sessions.bottom_row, errors)) && passed;
     passed = (await formTypesIntoProgram(browser, server.url, sessions.form, errors)) && passed;
     passed = (await orionInFourTaps(browser, server.url, sessions.orion, errors)) && passed;
     passed = (await helpLineWhole(browser, server.url, errors)) && passed;
@@ -258,7 +302,7 @@ async function main() {
   }
   for (const error of errors) console.log(`page error: ${error}`);
   if (!passed || errors.length) process.exit(1);
-  console.log('phone panel test passed');
+  console.log("phone panel test passed");
 }
 
 await main();

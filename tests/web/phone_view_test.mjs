@@ -3,14 +3,23 @@
 // cross where the native program places it for the same frame pixel, and the control that shows
 // the whole picture again.
 // Usage: node phone_view_test.mjs <site> <web_screens> <cases.txt> <work folder>
-import {execFileSync} from 'node:child_process';
-import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import test from 'node:test';
+import {execFileSync} from "node:child_process";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
 
-import {launch, press, readCanvas, readSessions, servePage, tapScreen, typeLine, waitForKeyWait,
-  waitForShown} from './page.mjs';
+import {
+  launch,
+  press,
+  readCanvas,
+  readSessions,
+  servePage,
+  tapScreen,
+  typeLine,
+  waitForKeyWait,
+  waitForShown,
+} from "./page.mjs";
 
 const [site, webScreens, casesFile, work] = process.argv.slice(2);
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -20,46 +29,53 @@ const kPinchSteps = 8;
 
 function readPpm(file) {
   const data = fs.readFileSync(file);
-  const [magic, width, height] = data.toString('latin1', 0, 32).split(/\s+/);
-  assert.equal(magic, 'P6');
-  const header = data.indexOf('255\n') + 4;
+  const [magic, width, height] = data.toString("latin1", 0, 32).split(/\s+/);
+  assert.equal(magic, "P6");
+  const header = data.indexOf("255\n") + 4;
   return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
 }
 
-const sameAsNative = (native, shown) => native.width === shown.width &&
-    native.height === shown.height &&
-    Array.from({length: native.width * native.height}).every((_, i) =>
-      [0, 1, 2].every((c) => native.rgb[3 * i + c] === shown.rgba[4 * i + c]));
+const sameAsNative = (native, shown) =>
+  native.width === shown.width &&
+  native.height === shown.height &&
+  Array.from({length: native.width * native.height}).every((_, i) =>
+    [0, 1, 2].every((c) => native.rgb[3 * i + c] === shown.rgba[4 * i + c]),
+  );
 
 // Two fingers spread kPinch times around the CSS point (x, y), as the touch screen sends them.
 async function pinch(page, x, y) {
   const cdp = await page.createCDPSession();
-  const fingers = (apart) => [{x: x - apart / 2, y, id: 1}, {x: x + apart / 2, y, id: 2}];
-  const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
-  await send('touchStart', fingers(kFingersApartCss));
+  const fingers = (apart) => [
+    {x: x - apart / 2, y, id: 1},
+    {x: x + apart / 2, y, id: 2},
+  ];
+  const send = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+  await send("touchStart", fingers(kFingersApartCss));
   for (let step = 1; step <= kPinchSteps; ++step) {
-    await send('touchMove', fingers(kFingersApartCss * (1 + (kPinch - 1) * step / kPinchSteps)));
+    await send("touchMove", fingers(kFingersApartCss * (1 + ((kPinch - 1) * step) / kPinchSteps)));
   }
-  await send('touchEnd', []);
+  await send("touchEnd", []);
   await cdp.detach();
 }
 
 // The canvas's pixels against the frame: each one the frame pixel under its centre.
-const zoomedEvenly = (page) => page.evaluate(() => {
-  const {source: frame, view, canvas} = Module.zodivoroPage;
-  const {data} = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-  let uneven = 0;
-  for (let y = 0; y < canvas.height; ++y) {
-    const fy = Math.floor((y + 0.5 - view.y) * frame.height / view.height);
-    for (let x = 0; x < canvas.width; ++x) {
-      const fx = Math.floor((x + 0.5 - view.x) * frame.width / view.width);
-      if (fx < 0 || fy < 0 || fx >= frame.width || fy >= frame.height) continue;
-      const at = 4 * (fy * frame.width + fx), shown = 4 * (y * canvas.width + x);
-      if ([0, 1, 2].some((c) => frame.data[at + c] !== data[shown + c])) ++uneven;
+const zoomedEvenly = (page) =>
+  page.evaluate(() => {
+    const {source: frame, view, canvas} = Module.zodivoroPage;
+    const {data} = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+    let uneven = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      const fy = Math.floor(((y + 0.5 - view.y) * frame.height) / view.height);
+      for (let x = 0; x < canvas.width; ++x) {
+        const fx = Math.floor(((x + 0.5 - view.x) * frame.width) / view.width);
+        if (fx < 0 || fy < 0 || fx >= frame.width || fy >= frame.height) continue;
+        const at = 4 * (fy * frame.width + fx),
+          shown = 4 * (y * canvas.width + x);
+        if ([0, 1, 2].some((c) => frame.data[at + c] !== data[shown + c])) ++uneven;
+      }
     }
-  }
-  return uneven;
-});
+    return uneven;
+  });
 
 // A new page of a new browser and the page's address, closed with the server after test t.
 async function openPage(t) {
@@ -72,71 +88,86 @@ async function openPage(t) {
   return {page: await browser.newPage(), url: server.url};
 }
 
-const viewOf = (page) => page.evaluate(() => {
-  const {view, display} = Module.zodivoroPage;
-  const box = document.getElementById('screen').getBoundingClientRect();
-  return {view, display, box: box.toJSON(), whole: document.getElementById('whole-picture').hidden};
-});
+const viewOf = (page) =>
+  page.evaluate(() => {
+    const {view, display} = Module.zodivoroPage;
+    const box = document.getElementById("screen").getBoundingClientRect();
+    return {
+      view,
+      display,
+      box: box.toJSON(),
+      whole: document.getElementById("whole-picture").hidden,
+    };
+  });
 
-test('upright phone: wide picture, pinch, tap at zoom, the whole picture again', async (t) => {
-  const nativeFolder = path.join(work, 'native');
+test("upright phone: wide picture, pinch, tap at zoom, the whole picture again", async (t) => {
+  const nativeFolder = path.join(work, "native");
   fs.rmSync(work, {recursive: true, force: true});
-  execFileSync(webScreens, [casesFile, nativeFolder], {stdio: 'inherit'});
-  const session = readSessions(casesFile).find(({name}) => name === 'tapped_cross');
+  execFileSync(webScreens, [casesFile, nativeFolder], {stdio: "inherit"});
+  const session = readSessions(casesFile).find(({name}) => name === "tapped_cross");
   const {page, url} = await openPage(t);
   await page.setViewport(kPhone);
   await page.goto(url);
   await waitForKeyWait(page);
-  const lines = session.lines.slice(0, session.lines.findIndex(({verb}) => verb === 'tap'));
+  const lines = session.lines.slice(
+    0,
+    session.lines.findIndex(({verb}) => verb === "tap"),
+  );
   for (const line of lines) await typeLine(page, line);
   await waitForKeyWait(page);
   await waitForShown(page);
   const whole = await viewOf(page);
   assert.ok(whole.box.width >= 0.96 * kPhone.width, `picture ${whole.box.width} CSS px wide`);
-  assert.ok(whole.whole, 'no whole-picture control before a zoom');
+  assert.ok(whole.whole, "no whole-picture control before a zoom");
 
   // The tap's pixel (400, 100) under the pinch's centre.
   const frame = await readCanvas(page);
-  const centre = {x: whole.box.left + 400.5 * whole.box.width / frame.width,
-                  y: whole.box.top + 100.5 * whole.box.height / frame.height};
+  const centre = {
+    x: whole.box.left + (400.5 * whole.box.width) / frame.width,
+    y: whole.box.top + (100.5 * whole.box.height) / frame.height,
+  };
   await pinch(page, centre.x, centre.y);
   await waitForShown(page);
   const zoomed = await viewOf(page);
-  assert.ok(zoomed.view.width >= 2 * zoomed.display.width,
-            `zoomed ${zoomed.view.width / zoomed.display.width} times`);
-  assert.equal(zoomed.view.width % frame.width, 0, 'whole device pixels per frame pixel');
-  assert.equal(await zoomedEvenly(page), 0, 'pixels that are not their frame pixel');
-  assert.ok(!zoomed.whole, 'the whole-picture control at zoom');
+  assert.ok(
+    zoomed.view.width >= 2 * zoomed.display.width,
+    `zoomed ${zoomed.view.width / zoomed.display.width} times`,
+  );
+  assert.equal(zoomed.view.width % frame.width, 0, "whole device pixels per frame pixel");
+  assert.equal(await zoomedEvenly(page), 0, "pixels that are not their frame pixel");
+  assert.ok(!zoomed.whole, "the whole-picture control at zoom");
 
   await tapScreen(page, 400, 100);
   await waitForKeyWait(page);
   const placed = await readCanvas(page);
-  assert.ok(sameAsNative(readPpm(path.join(nativeFolder, 'tapped_cross-placed.ppm')), placed),
-            'the cross at zoom is not where the native program places it');
+  assert.ok(
+    sameAsNative(readPpm(path.join(nativeFolder, "tapped_cross-placed.ppm")), placed),
+    "the cross at zoom is not where the native program places it",
+  );
 
-  const control = await page.$('#whole-picture');
+  const control = await page.$("#whole-picture");
   const box = await control.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await waitForShown(page);
-  assert.deepEqual((await viewOf(page)).view, whole.view, 'the whole picture again');
+  assert.deepEqual((await viewOf(page)).view, whole.view, "the whole picture again");
 });
 
-test('Ctrl+wheel zooms at the pointer, the wheel then moves the picture', async (t) => {
+test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async (t) => {
   const {page, url} = await openPage(t);
   await page.setViewport({width: 1000, height: 800});
   await page.goto(`${url}?display=vga`);
   await waitForKeyWait(page);
-  await press(page, 'Space');
+  await press(page, "Space");
   await waitForKeyWait(page);
   const whole = await viewOf(page);
   await page.mouse.move(whole.box.left + whole.box.width / 2, whole.box.top + whole.box.height / 2);
-  await page.keyboard.down('Control');
+  await page.keyboard.down("Control");
   for (let notch = 0; notch < 3; ++notch) await page.mouse.wheel({deltaY: -100});
-  await page.keyboard.up('Control');
+  await page.keyboard.up("Control");
   await waitForShown(page);
   const zoomed = await viewOf(page);
   assert.ok(zoomed.view.width >= 2 * whole.display.width, JSON.stringify(zoomed.view));
-  assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the browser zoomed');
+  assert.equal(await page.evaluate(() => visualViewport.scale), 1, "the browser zoomed");
   await page.mouse.wheel({deltaY: 100});
   await waitForShown(page);
   const moved = await viewOf(page);

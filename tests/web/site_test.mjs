@@ -3,24 +3,24 @@
 // link with options and a new start with the server stopped, and an update of the site brings
 // the new page with its own files, offline too; all within the page's security policy.
 // Usage: node site_test.mjs <site>
-import assert from 'node:assert/strict';
-import crypto from 'node:crypto';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import test from 'node:test';
+import assert from "node:assert/strict";
+import crypto from "node:crypto";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import test from "node:test";
 
-import {serve} from '../../tools/static_server.mjs';
+import {serve} from "../../tools/static_server.mjs";
 
-import {launch, press, readCanvas, waitForKeyWait} from './page.mjs';
+import {launch, press, readCanvas, waitForKeyWait} from "./page.mjs";
 
 const [site] = process.argv.slice(2);
-const kPrefix = '/zodivoro/';
-const kLink = '?latitude=-34&display=ega';
+const kPrefix = "/zodivoro/";
+const kLink = "?latitude=-34&display=ega";
 
 // A copy of the site to serve, which a test may change; removed at the end.
 function copySite(t) {
-  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zodivoro-site-'));
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), "zodivoro-site-"));
   fs.cpSync(site, copy, {recursive: true});
   t.after(() => fs.rmSync(copy, {recursive: true, force: true}));
   return copy;
@@ -30,15 +30,17 @@ function copySite(t) {
 // and the worker name), and the worker's version with it.
 function updateSite(folder) {
   const script = fs.readdirSync(folder).find((name) => /^page\.[0-9a-f]{12}\.js$/.test(name));
-  const text = fs.readFileSync(path.join(folder, script), 'utf8') + '\nwindow.siteVersion = 2;\n';
-  const hash = crypto.createHash('sha256').update(text).digest('hex').slice(0, 12);
+  const text = fs.readFileSync(path.join(folder, script), "utf8") + "\nwindow.siteVersion = 2;\n";
+  const hash = crypto.createHash("sha256").update(text).digest("hex").slice(0, 12);
   fs.writeFileSync(path.join(folder, `page.${hash}.js`), text);
   fs.rmSync(path.join(folder, script));
-  for (const [file, from, to] of [['index.html', script, `page.${hash}.js`],
-                                  ['sw.js', script, `page.${hash}.js`],
-                                  ['sw.js', /zodivoro-[0-9a-f]{12}/, `zodivoro-${hash}`]]) {
+  for (const [file, from, to] of [
+    ["index.html", script, `page.${hash}.js`],
+    ["sw.js", script, `page.${hash}.js`],
+    ["sw.js", /zodivoro-[0-9a-f]{12}/, `zodivoro-${hash}`],
+  ]) {
     const full = path.join(folder, file);
-    fs.writeFileSync(full, fs.readFileSync(full, 'utf8').replace(from, to));
+    fs.writeFileSync(full, fs.readFileSync(full, "utf8").replace(from, to));
   }
   return `zodivoro-${hash}`;
 }
@@ -47,11 +49,18 @@ function updateSite(folder) {
 // one where null) and no other version's.
 async function workerKeeps(page, cacheName = null) {
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async (name) => {
-    const names = (await caches.keys()).filter((n) => n.startsWith('zodivoro-'));
-    return navigator.serviceWorker.controller && names.length === 1 &&
-        (name === null || names[0] === name);
-  }, {timeout: 30000, polling: 100}, cacheName);
+  await page.waitForFunction(
+    async (name) => {
+      const names = (await caches.keys()).filter((n) => n.startsWith("zodivoro-"));
+      return (
+        navigator.serviceWorker.controller &&
+        names.length === 1 &&
+        (name === null || names[0] === name)
+      );
+    },
+    {timeout: 30000, polling: 100},
+    cacheName,
+  );
 }
 
 // A new page at url once the program waits for a key, and the errors it and the page's policy
@@ -59,53 +68,58 @@ async function workerKeeps(page, cacheName = null) {
 async function opened(browser, url) {
   const page = await browser.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.exposeFunction('reportViolation', (what) => errors.push(`refused: ${what}`));
-  await page.evaluateOnNewDocument(() => document.addEventListener(
-      'securitypolicyviolation', (event) => reportViolation(event.violatedDirective)));
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  await page.exposeFunction("reportViolation", (what) => errors.push(`refused: ${what}`));
+  await page.evaluateOnNewDocument(() =>
+    document.addEventListener("securitypolicyviolation", (event) =>
+      window.reportViolation(event.violatedDirective),
+    ),
+  );
   await page.goto(url);
   await waitForKeyWait(page);
   return {page, errors};
 }
 
 async function startAgain(page) {
-  for (const key of ['2', 'Space', 'End', 'Space', 'Space']) await press(page, key);
-  await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
-  await Promise.all([page.waitForNavigation(), press(page, 'Enter')]);
+  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
+  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
   await waitForKeyWait(page);
 }
 
-test('a first visit downloads each file once; the page, a link and a new start then open ' +
-     'without the server', async (t) => {
-  const folder = copySite(t);
-  let server = await serve(folder, {prefix: kPrefix});
-  const browser = await launch();
-  t.after(() => browser.close());
-  const {page, errors} = await opened(browser, server.url);
-  await workerKeeps(page);
-  const twice = [...server.sent].filter(([, count]) => count > 1);
-  assert.deepEqual(twice, [], 'downloaded more than once');
-  const title = await readCanvas(page);
-  const linked = await opened(browser, server.url + kLink);
-  const linkedScreen = await readCanvas(linked.page);
-  await linked.page.close();
-  const port = new URL(server.url).port;
-  await server.close();
+test(
+  "a first visit downloads each file once; the page, a link and a new start then open " +
+    "without the server",
+  async (t) => {
+    const folder = copySite(t);
+    const server = await serve(folder, {prefix: kPrefix});
+    const browser = await launch();
+    t.after(() => browser.close());
+    const {page, errors} = await opened(browser, server.url);
+    await workerKeeps(page);
+    const twice = [...server.sent].filter(([, count]) => count > 1);
+    assert.deepEqual(twice, [], "downloaded more than once");
+    const title = await readCanvas(page);
+    const linked = await opened(browser, server.url + kLink);
+    const linkedScreen = await readCanvas(linked.page);
+    await linked.page.close();
+    const port = new URL(server.url).port;
+    await server.close();
 
-  await page.reload();
-  await waitForKeyWait(page);
-  assert.deepEqual(await readCanvas(page), title, 'the page offline');
-  await startAgain(page);
-  assert.deepEqual(await readCanvas(page), title, 'a new start offline');
-  await page.goto(`http://127.0.0.1:${port}${kPrefix}${kLink}`);
-  await waitForKeyWait(page);
-  assert.deepEqual(await readCanvas(page), linkedScreen, 'the link offline');
-  assert.deepEqual([...errors, ...linked.errors], []);
-  server = null;
-});
+    await page.reload();
+    await waitForKeyWait(page);
+    assert.deepEqual(await readCanvas(page), title, "the page offline");
+    await startAgain(page);
+    assert.deepEqual(await readCanvas(page), title, "a new start offline");
+    await page.goto(`http://127.0.0.1:${port}${kPrefix}${kLink}`);
+    await waitForKeyWait(page);
+    assert.deepEqual(await readCanvas(page), linkedScreen, "the link offline");
+    assert.deepEqual([...errors, ...linked.errors], []);
+  },
+);
 
-test('an update brings the new page with its own files, offline too', async (t) => {
+test("an update brings the new page with its own files, offline too", async (t) => {
   const folder = copySite(t);
   const server = await serve(folder, {prefix: kPrefix});
   const browser = await launch();
@@ -113,14 +127,14 @@ test('an update brings the new page with its own files, offline too', async (t) 
   const {page, errors} = await opened(browser, server.url);
   await workerKeeps(page);
   const newCache = updateSite(folder);
-  await page.reload();  // the kept page, while the browser fetches the new worker
+  await page.reload(); // the kept page, while the browser fetches the new worker
   await waitForKeyWait(page);
   await workerKeeps(page, newCache);
   await page.reload();
   await waitForKeyWait(page);
-  assert.equal(await page.evaluate(() => window.siteVersion), 2, 'the new page script');
+  assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page script");
   await server.close();
   await startAgain(page);
-  assert.equal(await page.evaluate(() => window.siteVersion), 2, 'the new page offline');
+  assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page offline");
   assert.deepEqual(errors, []);
 });
