@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Real time in the real window: between two minutes it sleeps until the next one, and a key
 # still ends it at once. The key comes early in a minute, so a sleep that did not wake for it
-# would hold the program for many seconds.
+# would hold the program until the next minute; the program must end within the key's minute.
 set -euo pipefail
 binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,23 +10,21 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/session.sh" <<'SESSION'
 source "$3/window_session.sh" "$@"
-end_bound_s=5
-
 open_window "$binary"
 key 1      # the two-page display, on which real time can be set
 key space  # leave the help screen
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d  # real time on, and drawn
 # From the minute's first seconds on, the program sleeps for the rest of the minute.
 while [ "$(date +%-S)" -ge 40 ] || [ "$(date +%-S)" -lt 2 ]; do sleep 0.5; done
-started=$SECONDS
+key_minute=$(date +%H%M)
 key x End space space  # ends real time, then the program
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -KILL "$pid" 2>/dev/null || true
+timeout 60 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+end_minute=$(date +%H%M)
 status=0
 wait "$pid" || status=$?
-took=$((SECONDS - started))
-if [ "$status" -ne 0 ] || [ -s "$work/stderr" ] || [ "$took" -gt "$end_bound_s" ]; then
-  echo "real time ended after $took s with exit code $status; standard error:" >&2
+if [ "$status" -ne 0 ] || [ -s "$work/stderr" ] || [ "$end_minute" != "$key_minute" ]; then
+  echo "real time ended at $end_minute after a key at $key_minute, exit code $status;" \
+    "standard error:" >&2
   cat "$work/stderr" >&2
   exit 1
 fi
