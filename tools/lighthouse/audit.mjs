@@ -33,6 +33,14 @@ const kFlowFlags = {
 };
 const kCategories = ["performance", "accessibility", "best-practices", "seo"];
 const kHeldTo100 = ["accessibility", "best-practices"];
+// The timings behind a navigation's performance score, printed beside it.
+const kMetrics = [
+  "first-contentful-paint",
+  "largest-contentful-paint",
+  "total-blocking-time",
+  "cumulative-layout-shift",
+  "speed-index",
+];
 const kShownItems = 5; // of each failed audit's items
 const kStateTimeoutMs = 60000; // an upper bound for a state the page should reach at once
 
@@ -102,11 +110,16 @@ function points(lhr, id) {
   return `${ran.filter((audit) => audit.score >= kPassingScore).length}/${ran.length}`;
 }
 
-// Prints a state's scores, Lighthouse's warnings, and the failed audits (and those it could not
-// run) of the categories held to 100; returns whether those are all at 100.
+// Prints a state's scores (and a navigation's timings), Lighthouse's warnings, and the failed
+// audits (and those it could not run) of the categories held to 100; returns whether those
+// are all at 100.
 function report(lhr, name) {
   const scores = kCategories.map((id) => `${id} ${points(lhr, id)}`).join(", ");
   console.log(`  ${name} [${lhr.gatherMode}]: ${scores}`);
+  const metrics = kMetrics.filter((id) => lhr.audits[id]);
+  if (metrics.length) {
+    console.log(`    ${metrics.map((id) => `${id} ${lhr.audits[id].displayValue}`).join(", ")}`);
+  }
   for (const warning of lhr.runWarnings) console.log(`    WARNING: ${warning}`);
   let perfect = true;
   for (const id of kHeldTo100) {
