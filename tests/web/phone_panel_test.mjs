@@ -13,6 +13,10 @@ import path from "node:path";
 import {
   compareScreens,
   firstDifference,
+  kIpad,
+  kIphone,
+  kPixel,
+  kSmallPhone,
   launch,
   nativeText,
   openPage,
@@ -21,17 +25,13 @@ import {
   servePage,
   tapKey,
   tapScreen,
+  turned,
   waitForKeyWait,
 } from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work] = process.argv.slice(2);
 const folders = {native: path.join(work, "native"), work};
-const kIphone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kPixel = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
-const kSmallPhone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
-const kIpad = {width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kDesktop = {width: 1024, height: 800, deviceScaleFactor: 1};
-const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
 const kEdgeCss = 3; // a key bar key is tapped this far inside its edge nearest the picture
 
 const said = (page) => page.$eval("#said", (region) => region.textContent);
