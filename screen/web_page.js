@@ -9,6 +9,10 @@
   const kRequestPicture = 2; // the request web_backend.cpp serves
   const kLineCss = 36; // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180; // the least room the key bar takes beside or below the picture
+  const kKeyMinWidthCss = 48; // the narrowest key of the graphics screen's bar
+  const kTextKeyMinWidthCss = 96; // the text screens' keys, which are few
+  const kKeyRowCss = 64; // the height the key rows are laid out for: a thumb's
+  const kKeyMostRowCss = 96; // the highest a key row stretches to
   const kKeyBarStore = "zodivoro-key-bar";
   const kFormStore = "zodivoro-form";
   const kRequestNight = 3;
@@ -115,23 +119,13 @@
     // The line is higher where its help wraps.
     const line = cssFullScreen && !bar ? 0 : Math.max(kLineCss, $("line").offsetHeight);
     let area = {x: 0, y: 0, width: vw, height: vh - line};
-    let roomHeight = area.height; // a zoomed picture's, down to the keys below it
+    let below = false;
     if (bar) {
-      const below = fit(vw, vh - line - kKeyBarMinCss),
+      const under = fit(vw, vh - line - kKeyBarMinCss),
         beside = fit(vw - kKeyBarMinCss, vh - line);
-      if (below.width >= beside.width) {
-        const h = Math.min((vw * 3) / 4, vh - line - kKeyBarMinCss);
-        area = {x: 0, y: 0, width: vw, height: h};
-        // The keys' own height, at the bottom: the band above them is the zoomed picture's.
-        Object.assign(bar.style, {width: vw + "px", height: "auto"});
-        const keys = Math.min(bar.offsetHeight, vh - line - h);
-        roomHeight = vh - line - keys;
-        place(bar, 0, roomHeight, vw, keys);
-      } else {
-        const w = Math.min(((vh - line) * 4) / 3, vw - kKeyBarMinCss);
-        area = {x: 0, y: 0, width: w, height: vh - line};
-        place(bar, w, 0, vw - w, vh - line);
-      }
+      below = under.width >= beside.width;
+      if (below) area.height = Math.min((vw * 3) / 4, vh - line - kKeyBarMinCss);
+      else area.width = Math.min(((vh - line) * 4) / 3, vw - kKeyBarMinCss);
     }
     // Device pixels: a whole factor of the picture where it fits, the line yielding its room to
     // it when that makes the difference (not beside the key bar, nor on a touch screen, where a
@@ -151,12 +145,19 @@
       left: Math.round(area.x * dpr + (space.width - size.width) / 2),
       top: Math.round(area.y * dpr + (space.height - size.height) / 2),
     };
+    // The picture's room, where it zooms; under the picture it ends where the keys begin.
     room = {
       left: Math.round(area.x * dpr),
       top: Math.round(area.y * dpr),
       width: Math.floor(area.width * dpr),
-      height: Math.floor(roomHeight * dpr),
+      height: below ? wholeAt.top + size.height : Math.floor(area.height * dpr),
     };
+    // The rest of the page down to the line is the keys' or the form's.
+    if (below) {
+      placeSide(bar, 0, room.height / dpr, vw, vh - line - room.height / dpr);
+    } else if (bar) {
+      placeSide(bar, area.width, 0, vw - area.width, vh - line);
+    }
     if (size.width !== display.width) zoom = null;
     display = size;
     if (zoom) {
@@ -164,6 +165,28 @@
     } else {
       showView();
     }
+  }
+
+  // The form fills its room and scrolls; the keys take their room in rows of about kKeyRowCss,
+  // in fewer columns where few keys would leave rows empty, and their rows stretch to fill it
+  // (up to kKeyMostRowCss each, the bar then at the room's end, nearest the thumbs).
+  function placeSide(element, x, y, width, height) {
+    if (element !== $("keybar")) {
+      place(element, x, y, width, height);
+      return;
+    }
+    const style = getComputedStyle(element);
+    const gap = parseFloat(style.rowGap),
+      padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+    const keys = element.children.length;
+    const keyWidth = graphicsScreen ? kKeyMinWidthCss : kTextKeyMinWidthCss;
+    const most = Math.max(1, Math.floor((width - padding + gap) / (keyWidth + gap)));
+    const rowsThatFill = Math.max(1, Math.floor((height - padding + gap) / (kKeyRowCss + gap)));
+    const columns = Math.min(most, Math.max(1, Math.ceil(keys / rowsThatFill)));
+    const rows = Math.ceil(keys / columns);
+    const filled = Math.min(height, padding + rows * kKeyMostRowCss + (rows - 1) * gap);
+    element.style.gridTemplateColumns = `repeat(${columns}, 1fr)`;
+    place(element, x, y + height - filled, width, filled);
   }
 
   // ---- Zoom: the picture larger within its room, at whole frame pixels per device pixel
@@ -325,7 +348,6 @@
       key.dataset.key = name;
       bar.append(key);
     }
-    bar.classList.toggle("text-screen", !graphics);
     layout(); // the keys' rows may differ
   }
 
@@ -695,9 +717,8 @@
     onScreenKind(graphics) {
       if (!$("loading").hidden) keepOffline();
       $("loading").hidden = true;
-      fillKeyBar(graphics);
       graphicsScreen = graphics;
-      layout();
+      fillKeyBar(graphics); // and lays the page out for the screen
       // A start the page made goes past the help screen, and draws where it asked for that.
       if (goOn && !graphics && !helpPassed) {
         helpPassed = true;

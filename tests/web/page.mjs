@@ -15,6 +15,37 @@ const kSubPath = "/zodivoro/"; // served below the root, as on a real site
 const kDoubleTapMs = 600; // longer than the page's double-tap interval
 const kListedDifferences = 10; // printed per screen; the file lists every one
 
+// The devices the phone tests are held as: touch screens at their CSS size and pixel ratio.
+export const kIphone = {
+  width: 390,
+  height: 844,
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+export const kPixel = {
+  width: 412,
+  height: 915,
+  deviceScaleFactor: 2.625,
+  isMobile: true,
+  hasTouch: true,
+};
+export const kSmallPhone = {
+  width: 360,
+  height: 640,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+};
+export const kIpad = {
+  width: 820,
+  height: 1180,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+};
+export const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
+
 // The web build in folder, served at http://127.0.0.1:<free port>/zodivoro/.
 export function servePage(folder) {
   return serve(folder, {prefix: kSubPath});

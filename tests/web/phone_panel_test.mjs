@@ -2,8 +2,9 @@
 // tablets held either way (and taps on the key bar reach the key bar), the panel's form types
 // its entries into the program, a written-back link opens on its picture with no key, Orion's
 // name and text are four taps away, the screen's text says what the screen shows, the help line
-// is never cut, and axe finds no serious or critical fault. Every picture is compared with the
-// native program's screen of the same session (phone_cases.txt).
+// is never cut, axe finds no serious or critical fault by day or at night, and the night page
+// is all red. Every picture is compared with the native program's screen of the same session
+// (phone_cases.txt).
 // Usage: node phone_panel_test.mjs <site> <web_screens> <phone_cases.txt> <work folder>
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
@@ -13,6 +14,10 @@ import path from "node:path";
 import {
   compareScreens,
   firstDifference,
+  kIpad,
+  kIphone,
+  kPixel,
+  kSmallPhone,
   launch,
   nativeText,
   openPage,
@@ -21,18 +26,15 @@ import {
   servePage,
   tapKey,
   tapScreen,
+  turned,
   waitForKeyWait,
 } from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work] = process.argv.slice(2);
 const folders = {native: path.join(work, "native"), work};
-const kIphone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kPixel = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
-const kSmallPhone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
-const kIpad = {width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kDesktop = {width: 1024, height: 800, deviceScaleFactor: 1};
-const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
 const kEdgeCss = 3; // a key bar key is tapped this far inside its edge nearest the picture
+const kNightTintShare = 0.1; // at night green and blue are each at most this share of red
 
 const said = (page) => page.$eval("#said", (region) => region.textContent);
 
@@ -236,24 +238,59 @@ async function helpLineWhole(browser, url, errors) {
   return ok;
 }
 
+// What keeps the night page from being all red, as ["element colour", ...]: every element's
+// text, background, border, outline, accent, shadow and tap colour, hidden ones too (the
+// loading bar and the error texts wait hidden), must have green and blue each at most
+// kNightTintShare of red; and the toolbar's switches that are on must be framed otherwise than
+// those that are off, since their text is one red.
+function nightFaults(page) {
+  return page.evaluate((share) => {
+    const faults = new Set();
+    for (const element of [document.body, ...document.body.querySelectorAll("*")]) {
+      const style = getComputedStyle(element);
+      const colours = [
+        style.color,
+        style.backgroundColor,
+        style.borderColor,
+        style.outlineColor,
+        style.accentColor,
+        style.boxShadow,
+        style.webkitTapHighlightColor,
+      ].join(" ");
+      for (const [colour, values] of colours.matchAll(/rgba?\(([^)]*)\)/g)) {
+        const [red, green, blue, alpha = 1] = values.split(/[\s,/]+/).map(Number);
+        if (alpha > 0 && Math.max(green, blue) > red * share)
+          faults.add(`${element.tagName.toLowerCase()}#${element.id} ${colour}`);
+      }
+    }
+    const frames = (pressed) =>
+      [...document.querySelectorAll(`#line button[aria-pressed="${pressed}"]`)].map((button) => {
+        const {borderColor, boxShadow} = getComputedStyle(button);
+        return `${borderColor} ${boxShadow}`;
+      });
+    const off = frames(false);
+    if (frames(true).some((frame) => off.includes(frame))) faults.add("switches on framed as off");
+    return [...faults];
+  }, kNightTintShare);
+}
+
 // axe-core over the page's states: the title with the key bar, the drawn sky with the form and
-// with the key bar, the ended page. No serious or critical violation; a main landmark with a
-// heading.
+// with the key bar, the ended page, and the last three at night. No serious or critical
+// violation; a main landmark with a heading; at night no colour but red.
 async function axeFindsNoSeriousFault(browser, url, errors) {
   const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core"), "utf8");
+  const end = async (page) => {
+    for (const key of ["Space", "End", "Space", "Space"]) await tapKey(page, key);
+    await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  };
   const states = [
     ["title", "", false, async () => {}],
     ["sky with form", "?display=vga&draw", true, async () => {}],
     ["sky with keys", "?display=vga&draw", false, async () => {}],
-    [
-      "ended",
-      "?display=vga",
-      false,
-      async (page) => {
-        for (const key of ["Space", "End", "Space", "Space"]) await tapKey(page, key);
-        await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
-      },
-    ],
+    ["ended", "?display=vga", false, end],
+    ["sky with form at night", "?display=vga&draw&night", true, async () => {}],
+    ["sky with keys at night", "?display=vga&draw&night", false, async () => {}],
+    ["ended at night", "?display=vga&night", false, end],
   ];
   let ok = true;
   for (const [label, query, form, reach] of states) {
@@ -270,11 +307,16 @@ async function axeFindsNoSeriousFault(browser, url, errors) {
           .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`),
       };
     });
+    const notRed = query.includes("night") ? await nightFaults(page) : [];
     await page.close();
     if (found.serious.length || !found.landmark) {
       console.log(
         `axe at ${label}: ${found.serious.join("; ") || "no main landmark with a heading"}`,
       );
+      ok = false;
+    }
+    if (notRed.length) {
+      console.log(`${label}, not red: ${notRed.join("; ")}`);
       ok = false;
     }
   }

@@ -10,19 +10,23 @@ import path from "node:path";
 import test from "node:test";
 
 import {
+  kIpad,
+  kIphone,
+  kPixel,
+  kSmallPhone,
   launch,
   press,
   readCanvas,
   readSessions,
   servePage,
   tapScreen,
+  turned,
   typeLine,
   waitForKeyWait,
   waitForShown,
 } from "./page.mjs";
 
 const [site, webScreens, casesFile, work] = process.argv.slice(2);
-const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kPinch = 2.5;
 const kFingersApartCss = 40;
 const kPinchSteps = 8;
@@ -96,6 +100,7 @@ const viewOf = (page) =>
       view,
       display,
       box: box.toJSON(),
+      keys: document.getElementById("keybar").getBoundingClientRect().toJSON(),
       whole: document.getElementById("whole-picture").hidden,
     };
   });
@@ -106,7 +111,7 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   execFileSync(webScreens, [casesFile, nativeFolder], {stdio: "inherit"});
   const session = readSessions(casesFile).find(({name}) => name === "tapped_cross");
   const {page, url} = await openPage(t);
-  await page.setViewport(kPhone);
+  await page.setViewport(kIphone);
   await page.goto(url);
   await waitForKeyWait(page);
   const lines = session.lines.slice(
@@ -117,7 +122,7 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   await waitForKeyWait(page);
   await waitForShown(page);
   const whole = await viewOf(page);
-  assert.ok(whole.box.width >= 0.96 * kPhone.width, `picture ${whole.box.width} CSS px wide`);
+  assert.ok(whole.box.width >= 0.96 * kIphone.width, `picture ${whole.box.width} CSS px wide`);
   assert.ok(whole.whole, "no whole-picture control before a zoom");
 
   // The tap's pixel (400, 100) under the pinch's centre.
@@ -136,6 +141,7 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   assert.equal(zoomed.view.width % frame.width, 0, "whole device pixels per frame pixel");
   assert.equal(await zoomedEvenly(page), 0, "pixels that are not their frame pixel");
   assert.ok(!zoomed.whole, "the whole-picture control at zoom");
+  assert.ok(zoomed.box.bottom <= zoomed.keys.top + 0.5, "the zoomed picture over the keys");
 
   await tapScreen(page, 400, 100);
   await waitForKeyWait(page);
@@ -174,4 +180,42 @@ test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async 
   assert.equal(moved.view.width, zoomed.view.width);
   assert.ok(moved.view.y < zoomed.view.y, `moved from ${zoomed.view.y} to ${moved.view.y}`);
   assert.equal(await zoomedEvenly(page), 0);
+});
+
+// The page's column under (or beside) the picture, from top to bottom: no empty band in it
+// taller than a key row, on the text screens and on the panel, wherever the key bar lies.
+test("the keys take the room the picture leaves", async (t) => {
+  const {page, url} = await openPage(t);
+  const devices = [
+    ["iPhone 13", kIphone],
+    ["iPhone 13 on its side", turned(kIphone)],
+    ["Pixel 7", kPixel],
+    ["small phone", kSmallPhone],
+    ["tablet upright", kIpad],
+  ];
+  const bands = () =>
+    page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const [screen, keys, line] = [box("screen"), box("keybar"), box("line")];
+      const row = document.querySelector("#keybar button").getBoundingClientRect().height;
+      const column = keys.left >= screen.right - 0.5 ? [keys] : [screen, keys];
+      let top = 0,
+        widest = 0;
+      for (const {top: start, bottom} of [...column, {top: line.top, bottom: line.top}]) {
+        widest = Math.max(widest, start - top);
+        top = bottom;
+      }
+      return {widest, row};
+    });
+  for (const [name, device] of devices) {
+    await page.setViewport(device);
+    await page.goto(url);
+    await waitForKeyWait(page);
+    for (const screen of ["title", "help", "panel"]) {
+      const {widest, row} = await bands();
+      assert.ok(widest <= row, `${name}, ${screen}: an empty band of ${widest} CSS px`);
+      if (screen !== "panel") await press(page, "Space");
+      await waitForKeyWait(page);
+    }
+  }
 });
