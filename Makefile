@@ -2,10 +2,11 @@
 # Both install what is missing and build first. `make install PREFIX=P` installs below P, and
 # `make pictures` makes the README's pictures in docs/ anew; `make package` the release artefacts.
 # `make web` builds the page in build-web/, `make serve-web` serves its files (build-web/site/)
-# on localhost, at port 8000 or PORT, compressed and with the headers a host should send.
+# on localhost, at port 8000 or PORT, compressed and with the headers a host should send;
+# `make lighthouse` audits the page with Lighthouse, by hand (not in CI).
 # `make test-sanitize` and `make fuzz-smoke` are the sanitizer and fuzzing runs of CI.
 .PHONY: run test build build-for-package build-for-tests install pictures package web serve-web \
-  test-sanitize fuzz-smoke
+  lighthouse test-sanitize fuzz-smoke
 PREFIX ?= /usr/local
 PORT ?= 8000
 # A fault that makes the picture tool loop fails `make pictures` instead of hanging it.
@@ -49,6 +50,9 @@ web:
 
 serve-web: web
 	node tools/static_server.mjs build-web/site "$(PORT)"
+
+lighthouse:
+	./tools/lighthouse.sh
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: build-for-tests

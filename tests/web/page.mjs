@@ -8,9 +8,9 @@ import puppeteer from "puppeteer-core";
 
 export {PredefinedNetworkConditions} from "puppeteer-core"; // for the benchmark's slow link
 
+import {chromiumArgs, kChromium} from "../../tools/chromium.mjs";
 import {serve} from "../../tools/static_server.mjs";
 
-const kChromium = "/usr/bin/chromium";
 const kSubPath = "/zodivoro/"; // served below the root, as on a real site
 const kDoubleTapMs = 600; // longer than the page's double-tap interval
 const kListedDifferences = 10; // printed per screen; the file lists every one
@@ -54,17 +54,7 @@ export function servePage(folder) {
 // Headless chromium with a new empty profile, offline apart from the local server.
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zodivoro-chromium-"));
-  const args = [
-    "--headless",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    `--user-data-dir=${profile}`,
-  ];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const args = ["--headless", ...chromiumArgs(profile)];
   const browser = await puppeteer.launch({executablePath: kChromium, headless: true, args});
   const close = browser.close.bind(browser);
   browser.close = async () => {
