@@ -1,5 +1,6 @@
-# cmake -P: the Debian changelog written from a small CHANGELOG.md with two versions, a heading,
-# a bullet running over two lines, a paragraph and a semicolon.
+# cmake -P: the Debian changelog written from a small CHANGELOG.md with three versions (two of
+# them released on one day), a heading, a bullet running over two lines, a paragraph and a
+# semicolon.
 include(${CMAKE_CURRENT_LIST_DIR}/../data/install/debian_changelog.cmake)
 
 string(RANDOM LENGTH 8 suffix)
@@ -8,6 +9,10 @@ file(WRITE ${work}/CHANGELOG.md [[
 # Changelog
 
 Intro text that is not part of any version.
+
+## 1.1.1 - 2027-03-01
+
+- A fix on the day.
 
 ## 1.1.0 - 2027-03-01
 
@@ -27,6 +32,12 @@ file(READ ${work}/changelog written)
 file(REMOVE_RECURSE ${work})
 
 set(expected [[
+zodivoro (1.1.1) unstable; urgency=medium
+
+  * A fix on the day.
+
+ -- A Maintainer <a@example.org>  Mon, 01 Mar 2027 00:01:00 +0000
+
 zodivoro (1.1.0) unstable; urgency=medium
 
   * Fixes:

@@ -1,17 +1,21 @@
 # The Debian changelog of the package, written from CHANGELOG.md: each "## <version> - <date>"
 # section becomes one entry; "###" headings become items with the section's bullets under them.
 
-# Debian's date form (RFC 5322) of an ISO date, at midnight UTC.
-function(zv_debian_date iso_date out_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${iso_date}"
+# Debian's date form (RFC 5322) of an ISO date, at the given minute after midnight UTC.
+function(zv_debian_date iso_date minute out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${iso_date} 00:${minute}"
                   OUTPUT_VARIABLE rfc_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set(${out_var} "${rfc_date}" PARENT_SCOPE)
 endfunction()
 
-# Appends the trailer line of the entry being written to `entries`.
+# Appends the trailer line of the entry being written to `entries`. Releases of one day are a
+# minute apart, the newest last: Debian wants each entry later than the one below it.
 macro(zv_close_entry)
   if(version)
-    zv_debian_date(${date} rfc_date)
+    set(same_day ${older_dates})
+    list(FILTER same_day INCLUDE REGEX "^${date}$")
+    list(LENGTH same_day minute)
+    zv_debian_date(${date} ${minute} rfc_date)
     string(APPEND entries "\n -- ${maintainer}  ${rfc_date}\n")
   endif()
 endmacro()
@@ -21,6 +25,9 @@ function(zv_write_debian_changelog markdown package maintainer output)
   # Semicolons would split the list of lines; they travel as a placeholder.
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
+  # The dates of the entries after the one being written.
+  string(REGEX MATCHALL "\n## [^ \n]+ - [0-9-]+\n" headings "${text}")
+  string(REGEX REPLACE "\n## [^ \n]+ - ([0-9-]+)\n" "\\1" older_dates "${headings}")
   set(entries "")
   set(version "")
   set(item_indent "  * ")
@@ -33,6 +40,7 @@ function(zv_write_debian_changelog markdown package maintainer output)
       endif()
       set(version ${CMAKE_MATCH_1})
       set(date ${CMAKE_MATCH_2})
+      list(POP_FRONT older_dates)
       set(item_indent "  * ")
       string(APPEND entries "${package} (${version}) unstable; urgency=medium\n\n")
     elseif(NOT version OR line STREQUAL "")
