@@ -141,7 +141,7 @@ TEST(CommandLineTest, ActionsAndNonFieldValues) {
   for (const char* png : {"sky", "sky.PNG", "sky.jpg.png", "pictures.gif/sky.png", ".jpg"}) {
     EXPECT_EQ(ParseCommandLine({"--render", png}).renderPath, png) << "a PNG or no format";
   }
-  EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.2.0");
+  EXPECT_EQ(VersionText().substr(0, VersionText().find('\n')), "zodivoro 1.2.1");
 }
 
 // --draw opens on the first picture with no key: the same screen as the title answered (by
