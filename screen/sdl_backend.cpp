@@ -367,12 +367,14 @@ void SdlBackend::PollInput() {
   TakeEvents();
 }
 
+// The frame last shown, not the adapter as it is now: a drawing under way is not yet seen.
 void SdlBackend::SavePicture() {
+  if (frame_.indices.empty()) return;
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const int scale = std::max(1, PictureRect(out_w, out_h).w / kFourByThreeWidth);
-  SDL_SetWindowTitle(window_, SaveWindowPicture(scale).c_str());
+  SDL_SetWindowTitle(window_, SaveWindowPicture(frame_, scale).c_str());
   titleRestoreMs_ = SDL_GetTicks() + kPictureTitleMs;
   titleReporting_ = true;
 }
