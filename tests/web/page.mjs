@@ -104,20 +104,30 @@ function screenPoint(page, x, y) {
   );
 }
 
+const lastScreenTapMs = new WeakMap(); // by page: Date.now() after its last tap on the screen
+
+// Resolves once a tap on the screen would not be the second of a double tap: the double-tap
+// interval after the page's last one.
+async function doubleTapIntervalPassed(page) {
+  const restMs = (lastScreenTapMs.get(page) ?? -Infinity) + kDoubleTapMs - Date.now();
+  if (restMs > 0) await new Promise((resolve) => setTimeout(resolve, restMs));
+}
+
 // A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
-// zoomed), after the double-tap interval so that it counts as a tap of its own, taps times at
+// zoomed), past the double-tap interval so that it counts as a tap of its own, taps times at
 // once; the page needs touch (hasTouch) for it.
 export async function tapScreen(page, x, y, times = 1) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  await doubleTapIntervalPassed(page);
   const at = await screenPoint(page, x, y);
   for (let i = 0; i < times; ++i) await page.touchscreen.tap(at.x, at.y);
+  lastScreenTapMs.set(page, Date.now());
 }
 
 // Two taps of a finger on the screen's pixels first and second ([x, y]; the same by default) as
 // quickly as the browser takes them, sent together so that a busy machine does not part them;
 // the page needs touch (hasTouch).
 export async function doubleTapScreen(page, first, second = first) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  await doubleTapIntervalPassed(page);
   const points = [];
   for (const [x, y] of [first, second]) points.push([await screenPoint(page, x, y)]);
   const cdp = await page.createCDPSession();
@@ -128,6 +138,7 @@ export async function doubleTapScreen(page, first, second = first) {
     touch("touchStart", points[1]),
     touch("touchEnd", []),
   ]);
+  lastScreenTapMs.set(page, Date.now());
   await cdp.detach();
 }
 
