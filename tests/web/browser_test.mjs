@@ -14,7 +14,9 @@ import {pathToFileURL} from "node:url";
 import {
   compareScreens,
   countTones,
+  endProgram,
   firstDifference,
+  kIphone,
   launch,
   nativeText,
   openPage,
@@ -23,16 +25,18 @@ import {
   pressControl,
   readCanvas,
   readSessions,
+  resolves,
+  said,
   servePage,
   tapKey,
   tapLine,
+  turned,
   typeLine,
   waitForKeyWait,
   waitForShown,
 } from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
-const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kTablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kTouchSession = "touch_tour";
 const nativeFolder = path.join(work, "native");
@@ -132,9 +136,8 @@ async function keyBarBesidePicture(page, label) {
 // On phones and tablets held either way the key bar of the graphics screen lies beside or below
 // the picture with every key inside it, large enough for a finger.
 async function keyBarFits(browser, url, errors) {
-  const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
   let ok = true;
-  for (const viewport of [kPhone, turned(kPhone), kTablet, turned(kTablet)]) {
+  for (const viewport of [kIphone, turned(kIphone), kTablet, turned(kTablet)]) {
     const label = `${viewport.width} x ${viewport.height}`;
     const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
     await press(page, "Space");
@@ -165,8 +168,6 @@ async function keyBarFits(browser, url, errors) {
   return ok;
 }
 
-const said = (page) => page.$eval("#said", (region) => region.textContent);
-
 // The text mirror at a snap says what the native program's screen text says there, its code
 // page 437 read by this test's own table.
 async function mirrorSays(page, session, snap) {
@@ -196,17 +197,14 @@ async function touchTour(browser, url, session, errors, label, viewport) {
   for (let field = 0; field < 13; ++field) await tapKey(page, "Tab"); // to the realtime switch
   await tapKey(page, "Y");
   await tapKey(page, "D");
-  const follows = async (word) =>
-    page
-      .waitForFunction(
+  const follows = (word) =>
+    resolves(
+      page.waitForFunction(
         (w) => document.getElementById("said").textContent.startsWith(w),
         {timeout: 20000},
         word,
-      )
-      .then(
-        () => true,
-        () => false,
-      );
+      ),
+    );
   const real = await follows("real");
   await tapKey(page, "Space");
   const ready = await follows("ready");
@@ -352,7 +350,7 @@ async function evenPixels(browser, url, errors) {
     [{width: 1920, height: 1440, deviceScaleFactor: 1}, "vga", 3],
     [{width: 640, height: 516, deviceScaleFactor: 2}, "vga", 2],
     [{width: 1000, height: 700, deviceScaleFactor: 1}, "vga", 0],
-    [kPhone, "vga", 0],
+    [kIphone, "vga", 0],
     [{width: 1280, height: 960, deviceScaleFactor: 1}, "ega", 0], // 350 rows at 4:3
   ];
   let ok = true;
@@ -457,16 +455,13 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
     await press(page, key);
   // The years go on, until the page is hidden; the step under way then ends, and no other.
   const passes = (year) =>
-    page
-      .waitForFunction(
+    resolves(
+      page.waitForFunction(
         (y) => Number(new URLSearchParams(location.search).get("date")?.split("/")[2]) > y,
         {timeout: 20000, polling: 20},
         year,
-      )
-      .then(
-        () => true,
-        () => false,
-      );
+      ),
+    );
   await passes(-Infinity); // the first picture of the steps
   const running = [await drawnYear(page)];
   running.push((await passes(running[0])) ? await drawnYear(page) : running[0]);
@@ -521,25 +516,19 @@ async function bellSounds(browser, url, errors) {
 async function fullScreenToggles(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await pressControl(page, "Full screen");
-  const entered = await page
-    .waitForFunction(
+  const entered = await resolves(
+    page.waitForFunction(
       () => !!document.fullscreenElement || document.body.classList.contains("css-full-screen"),
       {timeout: 5000},
-    )
-    .then(
-      () => true,
-      () => false,
-    );
+    ),
+  );
   await pressControl(page, "Full screen");
-  const left = await page
-    .waitForFunction(
+  const left = await resolves(
+    page.waitForFunction(
       () => !document.fullscreenElement && !document.body.classList.contains("css-full-screen"),
       {timeout: 5000},
-    )
-    .then(
-      () => true,
-      () => false,
-    );
+    ),
+  );
   await page.close();
   if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
   return entered && left;
@@ -549,8 +538,7 @@ async function fullScreenToggles(browser, url, errors) {
 // which has the focus, brings back the title screen at Enter.
 async function endedPageStartsAgain(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page);
   const text = await page.$eval("#ended", (e) => e.innerText);
   const canvasHidden = await page.$eval("#screen", (e) => e.hidden);
   await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
@@ -566,10 +554,7 @@ async function endedPageStartsAgain(browser, url, errors) {
 async function fileRefusalSaysSo(browser) {
   const page = await browser.newPage();
   await page.goto(pathToFileURL(path.join(webFolder, "index.html")).href);
-  const shown = await page.waitForSelector("#failed:not([hidden])", {timeout: 10000}).then(
-    () => true,
-    () => false,
-  );
+  const shown = await resolves(page.waitForSelector("#failed:not([hidden])", {timeout: 10000}));
   await page.close();
   if (!shown) console.log("a page opened as a file showed no message when its module was refused");
   return shown;
@@ -595,7 +580,7 @@ async function main() {
     }
     const tour = sessions.find(({name}) => name === kTouchSession);
     for (const [label, viewport] of [
-      ["phone", kPhone],
+      ["phone", kIphone],
       ["tablet", kTablet],
     ]) {
       passed = (await touchTour(browser, server.url, tour, errors, label, viewport)) && passed;

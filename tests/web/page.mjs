@@ -151,6 +151,13 @@ export async function typeLine(page, {verb, words}, pressKey = press) {
   if (verb === "twice") await tapScreen(page, Number(words[0]), Number(words[1]), 2);
 }
 
+// Whether the promise resolves: false where it rejects, as a wait that runs out of time.
+export const resolves = (promise) =>
+  promise.then(
+    () => true,
+    () => false,
+  );
+
 // Resolves when the program has taken every key and sleeps waiting for the next.
 export async function waitForKeyWait(page, timeout = 60000) {
   await page.waitForFunction(() => document.getElementById("screen")?.dataset.waiting === "1", {
@@ -203,7 +210,8 @@ export async function tapKey(page, key) {
   await tapElement(page, button);
 }
 
-async function tapElement(page, element) {
+// A finger's tap on the middle of the element.
+export async function tapElement(page, element) {
   const box = await element.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
@@ -242,6 +250,16 @@ export async function goOffline(page, server) {
 
 // Taps one line of a session: keys on the key bar, places on the screen.
 export const tapLine = (page, line) => typeLine(page, line, tapKey);
+
+// What the page's text mirror says the screen shows.
+export const said = (page) => page.$eval("#said", (region) => region.textContent);
+
+// Ends the program from its title screen (the help screen, End, a key, the closing screen's
+// key), each key given to pressKey, the keyboard's by default; resolves once the page says so.
+export async function endProgram(page, pressKey = press) {
+  for (const key of ["2", "Space", "End", "Space", "Space"]) await pressKey(page, key);
+  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+}
 
 // The address query that gives the options of a session's "options" line ('' for none).
 export function optionsQuery(session) {

@@ -6,10 +6,13 @@
 import {
   countTones,
   doubleTapScreen,
+  endProgram,
   launch,
   press,
   pressControl,
   readCanvas,
+  resolves,
+  said,
   servePage,
   tapScreen,
   waitForKeyWait,
@@ -122,8 +125,7 @@ async function keyBarChoiceRemembered() {
 async function noKeyBarAfterTheEnd() {
   const page = await openPage("", kTouch);
   await showKeyBar(page);
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page);
   await page.setViewport({...kTouch, width: 800});
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const shown = await keyBarShown(page);
@@ -184,8 +186,6 @@ async function toolLineBesideKeysInPageFullScreen() {
   return ok;
 }
 
-const said = (page) => page.$eval("#said", (e) => e.textContent);
-
 // Copying the link says so and leaves what the screen's text says.
 async function copiedLinkKeepsScreenText() {
   await browser
@@ -197,14 +197,11 @@ async function copiedLinkKeepsScreenText() {
   const page = await openPage();
   const before = await said(page);
   await pressControl(page, "Copy the link to this sky");
-  const told = await page
-    .waitForFunction(() => document.getElementById("told").textContent === "link copied", {
+  const told = await resolves(
+    page.waitForFunction(() => document.getElementById("told").textContent === "link copied", {
       timeout: 10000,
-    })
-    .then(
-      () => true,
-      () => false,
-    );
+    }),
+  );
   const after = await said(page);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   const address = page.url();

@@ -23,7 +23,9 @@ import {
   openPage,
   optionsQuery,
   readSessions,
+  said,
   servePage,
+  tapElement,
   tapKey,
   tapScreen,
   turned,
@@ -36,8 +38,6 @@ const kDesktop = {width: 1024, height: 800, deviceScaleFactor: 1};
 const kEdgeCss = 3; // a key bar key is tapped this far inside its edge nearest the picture
 const kNightTintShare = 0.1; // at night green and blue are each at most this share of red
 
-const said = (page) => page.$eval("#said", (region) => region.textContent);
-
 // The frame and the screen's text at a snap, both as the native program's.
 async function snapSame(page, session, snap, label) {
   const same = await compareScreens(page, folders, session, snap, label);
@@ -48,11 +48,9 @@ async function snapSame(page, session, snap, label) {
   return false;
 }
 
-// A finger's tap on the middle of the element.
-async function tapElement(page, selector) {
-  const element = await page.waitForSelector(selector, {visible: true, timeout: 10000});
-  const box = await element.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+// A finger's tap on the middle of the shown element of the selector.
+async function tapShown(page, selector) {
+  await tapElement(page, await page.waitForSelector(selector, {visible: true, timeout: 10000}));
 }
 
 // A key of the key bar tapped just inside its edge that faces the picture.
@@ -129,7 +127,7 @@ function countingTaps(page) {
 // Types the text into the form's control, over what it shows, after a tap on it; Enter, which
 // a phone's keyboard sends as Done, enters it.
 async function typeInto(page, selector, text) {
-  await tapElement(page, selector);
+  await tapShown(page, selector);
   await page.$eval(selector, (input) => input.select());
   await page.keyboard.type(text);
   await page.keyboard.press("Enter");
@@ -152,14 +150,14 @@ async function formTypesIntoProgram(browser, url, session, errors) {
   await tapKey(page, "Space");
   await waitForKeyWait(page);
   const start = counter.taps;
-  await tapElement(page, "#form-toggle");
+  await tapShown(page, "#form-toggle");
   await page.waitForSelector("#form-controls input", {visible: true, timeout: 10000});
   await typeInto(page, "#field-0", "-34");
   await typeInto(page, "#field-1", "21/6/2025");
   const dateTaps = 1;
   await typeInto(page, "#field-4", "22:00");
   let same = await snapSame(page, session.name, "filled", " form");
-  await tapElement(page, '#form-commands button[data-key="D"]');
+  await tapShown(page, '#form-commands button[data-key="D"]');
   same = (await snapSame(page, session.name, "drawn", " form")) && same;
   await page.screenshot({path: path.join(work, "phone.png")}); // the README's docs/phone.png
   const taps = counter.taps - start - dateTaps;

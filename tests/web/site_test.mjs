@@ -12,7 +12,7 @@ import test from "node:test";
 
 import {serve} from "../../tools/static_server.mjs";
 
-import {launch, press, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
+import {endProgram, launch, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
 
 const [site] = process.argv.slice(2);
 const kPrefix = "/zodivoro/";
@@ -82,8 +82,7 @@ async function opened(browser, url) {
 }
 
 async function startAgain(page) {
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page);
   await Promise.all([page.waitForNavigation(), pressControl(page, "Start again")]);
   await waitForKeyWait(page);
 }
