@@ -19,6 +19,8 @@ import {
   PredefinedNetworkConditions,
   press,
   servePage,
+  setHidden,
+  startYearSteps,
   waitForKeyWait,
   waitForShown,
 } from "../tests/web/page.mjs";
@@ -104,11 +106,7 @@ async function hiddenStepsCpu(browser, url) {
   const page = await browser.newPage();
   await page.goto(`${url}?display=ega`);
   await waitForKeyWait(page);
-  await press(page, "Space");
-  await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, "Tab");
-  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
-    await press(page, key);
+  await startYearSteps(page);
   const year = () => page.evaluate(() => new URLSearchParams(location.search).get("date"));
   const cdp = await page.createCDPSession();
   await cdp.send("Performance.enable");
@@ -120,10 +118,7 @@ async function hiddenStepsCpu(browser, url) {
     return {cpu: (100 * ((await taskSeconds()) - before) * 1000) / kIdleMs, from, to: await year()};
   };
   const shown = await measure();
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", {configurable: true, get: () => true});
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(page, true);
   await new Promise((resolve) => setTimeout(resolve, 500)); // the step under way ends
   const hidden = await measure();
   await press(page, "Space");

@@ -28,6 +28,8 @@ import {
   resolves,
   said,
   servePage,
+  setHidden,
+  startYearSteps,
   tapKey,
   tapLine,
   turned,
@@ -431,28 +433,13 @@ async function installable(browser, url, errors) {
 const drawnYear = (page) =>
   page.evaluate(() => Number(new URLSearchParams(location.search).get("date").split("/")[2]));
 
-// Sets the page hidden or shown, as the browser does when its tab is switched.
-const setHidden = (page, hidden) =>
-  page.evaluate((h) => {
-    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
-    Object.defineProperty(document, "visibilityState", {
-      configurable: true,
-      get: () => (h ? "hidden" : "visible"),
-    });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, hidden);
-
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Automatic steps a year at a time: they stop where they are while the page is hidden and go on
 // when it is shown.
 async function hiddenPageHoldsSteps(browser, url, errors) {
   const page = await openPage(browser, `${url}?display=ega&step-ms=100`, errors);
-  await press(page, "Space");
-  await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, "Tab");
-  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
-    await press(page, key);
+  await startYearSteps(page);
   // The years go on, until the page is hidden; the step under way then ends, and no other.
   const passes = (year) =>
     resolves(

@@ -166,6 +166,27 @@ export async function waitForKeyWait(page, timeout = 60000) {
   });
 }
 
+// From the help screen, automatic steps a year at a time: the panel's switch for them on, a
+// step of 1 in the years, D.
+export async function startYearSteps(page) {
+  await press(page, "Space");
+  await waitForKeyWait(page);
+  for (let field = 0; field < 12; ++field) await press(page, "Tab");
+  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
+    await press(page, key);
+}
+
+// Sets the page hidden or shown, as the browser does when its tab is switched.
+export const setHidden = (page, hidden) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => (h ? "hidden" : "visible"),
+    });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+
 // Counts in window.tones, from the page's start on, the tones its bell sounds through Web Audio.
 export async function countTones(page) {
   await page.evaluateOnNewDocument(() => {
