@@ -473,11 +473,7 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
 // A number that cannot be read rings the bell: one tone through Web Audio; none while the
 // toolbar's sound is off, one again when it is on.
 async function bellSounds(browser, url, errors) {
-  const page = await browser.newPage();
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await countTones(page);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openPage(browser, url, errors, undefined, countTones);
   for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const tones = [];

@@ -8,13 +8,14 @@ import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-import {launch, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
+import {launch, openPage, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
 
 const [webFolder, webScreens, work] = process.argv.slice(2);
 const kCapeTown = {latitude: -33.92, longitude: 18.42, accuracy: 10};
 const kZone = "Africa/Johannesburg"; // a zone clock 46 minutes ahead of Cape Town's mean time
 const kMsPerDegree = 4 * 60 * 1000;
 const kMostGreenOrBlueOfRed = 0.3;
+const errors = [];
 
 function readPpm(file) {
   const data = fs.readFileSync(file);
@@ -41,15 +42,9 @@ function nativeScreen(options) {
   return readPpm(path.join(work, "here-drawn.ppm"));
 }
 
-async function openPage(browser, url) {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 800});
-  await page.emulateTimezone(kZone);
-  page.on("pageerror", (error) => console.log(`page error: ${error}`) || (page.failed = true));
-  await page.goto(url);
-  await waitForKeyWait(page);
-  return page;
-}
+// A new page at the address in the zone's time, once the program waits for its first key.
+const openInZone = (browser, url) =>
+  openPage(browser, url, errors, undefined, (page) => page.emulateTimezone(kZone));
 
 const search = (page) => page.evaluate(() => new URLSearchParams(location.search));
 const parameter = (page, name) =>
@@ -64,7 +59,7 @@ function check(condition, what) {
 async function placeGranted(browser, url) {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(new URL(url).origin, ["geolocation"]);
-  const page = await openPage(context, url + "?display=vga");
+  const page = await openInZone(context, url + "?display=vga");
   await page.setGeolocation(kCapeTown);
   await Promise.all([page.waitForNavigation(), page.click("#here")]);
   await page.waitForFunction(() => new URLSearchParams(location.search).has("time"), {
@@ -99,14 +94,14 @@ async function placeGranted(browser, url) {
     check(differing === 0, `granted: the picture is the native one (${differing} ` + "differ)") &&
     passed;
   await context.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // Refused: one clear line, the address and the program as they were.
 async function placeRefused(browser, url) {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(new URL(url).origin, []);
-  const page = await openPage(context, url + "?display=vga&latitude=10");
+  const page = await openInZone(context, url + "?display=vga&latitude=10");
   const before = String(await search(page));
   await page.click("#here");
   await page.waitForFunction(
@@ -127,12 +122,12 @@ async function placeRefused(browser, url) {
       "refused: the program goes on",
     ) && passed;
   await context.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // Found: the page starts afresh turned to the constellation, highlighted, and says where.
 async function constellationFound(browser, url) {
-  const page = await openPage(
+  const page = await openInZone(
     browser,
     url + "?display=vga&latitude=-34&date=21/12/2025&time=23:00",
   );
@@ -172,12 +167,12 @@ async function constellationFound(browser, url) {
       `found: below the horizon the page says "${line}"`,
     ) && passed;
   await page.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // The night switch: every lit pixel red at once, the choice kept for the next visit, F9 too.
 async function nightSwitch(browser, url) {
-  const page = await openPage(browser, url + "?display=vga");
+  const page = await openInZone(browser, url + "?display=vga");
   await page.click("#night");
   await page.waitForFunction(
     () => {
@@ -207,7 +202,7 @@ async function nightSwitch(browser, url) {
       "night: F9 switches it off",
     ) && passed;
   await page.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 async function main() {
@@ -225,7 +220,8 @@ async function main() {
     await browser.close();
     await server.close();
   }
-  if (!passed) process.exit(1);
+  for (const error of errors) console.log(`page error: ${error}`);
+  if (!passed || errors.length) process.exit(1);
   console.log("here and now test passed");
 }
 

@@ -12,7 +12,7 @@ import test from "node:test";
 
 import {serve} from "../../tools/static_server.mjs";
 
-import {endProgram, launch, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
+import {endProgram, launch, openPage, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
 
 const [site] = process.argv.slice(2);
 const kPrefix = "/zodivoro/";
@@ -66,18 +66,15 @@ async function workerKeeps(page, cacheName = null) {
 // A new page at url once the program waits for a key, and the errors it and the page's policy
 // report meanwhile and later.
 async function opened(browser, url) {
-  const page = await browser.newPage();
   const errors = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-  await page.exposeFunction("reportViolation", (what) => errors.push(`refused: ${what}`));
-  await page.evaluateOnNewDocument(() =>
-    document.addEventListener("securitypolicyviolation", (event) =>
-      window.reportViolation(event.violatedDirective),
-    ),
-  );
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openPage(browser, url, errors, undefined, async (page) => {
+    await page.exposeFunction("reportViolation", (what) => errors.push(`refused: ${what}`));
+    await page.evaluateOnNewDocument(() =>
+      document.addEventListener("securitypolicyviolation", (event) =>
+        window.reportViolation(event.violatedDirective),
+      ),
+    );
+  });
   return {page, errors};
 }
 
