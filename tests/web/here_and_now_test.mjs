@@ -8,7 +8,7 @@ import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-import {launch, openPage, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
+import {compareScreens, launch, openPage, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
 
 const [webFolder, webScreens, work] = process.argv.slice(2);
 const kCapeTown = {latitude: -33.92, longitude: 18.42, accuracy: 10};
@@ -17,29 +17,13 @@ const kMsPerDegree = 4 * 60 * 1000;
 const kMostGreenOrBlueOfRed = 0.3;
 const errors = [];
 
-function readPpm(file) {
-  const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString("latin1", 0, 32).split(/\s+/);
-  const header = [magic, width, height, depth].join(" ").length + 1;
-  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
-}
-
-// The pixels where the native screen and the page's frame differ.
-function differingPixels(native, page) {
-  if (native.width !== page.width || native.height !== page.height) return Infinity;
-  let count = 0;
-  for (let i = 0; i < native.width * native.height; ++i) {
-    for (let c = 0; c < 3; ++c) count += native.rgb[3 * i + c] !== page.rgba[4 * i + c] ? 1 : 0;
-  }
-  return count;
-}
-
-// The native program's screen after the help screen and a drawing with the options.
-function nativeScreen(options) {
+// Whether the page shows the native program's screen after the help screen and a drawing with
+// the options (written as here-drawn.ppm in the work folder).
+function sameAsNative(page, options) {
   const cases = path.join(work, "here.txt");
   fs.writeFileSync(cases, `case here\noptions ${options.join(" ")}\nkeys Space D\nsnap drawn\n`);
   execFileSync(webScreens, [cases, work], {stdio: "inherit"});
-  return readPpm(path.join(work, "here-drawn.ppm"));
+  return compareScreens(page, {native: work, work}, "here", "drawn");
 }
 
 // A new page at the address in the zone's time, once the program waits for its first key.
@@ -68,7 +52,6 @@ async function placeGranted(browser, url) {
   });
   await waitForKeyWait(page);
   const started = await page.evaluate(() => Date.now());
-  const frame = await readCanvas(page);
   const [latitude, longitude, date, time] = await Promise.all(
     ["latitude", "longitude", "date", "time"].map((name) => parameter(page, name)),
   );
@@ -82,17 +65,14 @@ async function placeGranted(browser, url) {
     `granted: the address has ` + `latitude ${latitude} and longitude ${longitude}`,
   );
   passed = check(drift <= 1, `granted: ${time} is the mean time of 18.42 E`) && passed;
-  const native = nativeScreen([
+  const same = await sameAsNative(page, [
     "--display=vga",
     "--latitude=-34",
     "--longitude=18.42",
     `--date=${date}`,
     `--time=${time}`,
   ]);
-  const differing = differingPixels(native, frame);
-  passed =
-    check(differing === 0, `granted: the picture is the native one (${differing} ` + "differ)") &&
-    passed;
+  passed = check(same, "granted: the picture is the native one") && passed;
   await context.close();
   return passed;
 }

@@ -10,6 +10,7 @@ import path from "node:path";
 import test from "node:test";
 
 import {
+  compareScreens,
   kIpad,
   kIphone,
   kPixel,
@@ -30,21 +31,6 @@ const [site, webScreens, casesFile, work] = process.argv.slice(2);
 const kPinch = 2.5;
 const kFingersApartCss = 40;
 const kPinchSteps = 8;
-
-function readPpm(file) {
-  const data = fs.readFileSync(file);
-  const [magic, width, height] = data.toString("latin1", 0, 32).split(/\s+/);
-  assert.equal(magic, "P6");
-  const header = data.indexOf("255\n") + 4;
-  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
-}
-
-const sameAsNative = (native, shown) =>
-  native.width === shown.width &&
-  native.height === shown.height &&
-  Array.from({length: native.width * native.height}).every((_, i) =>
-    [0, 1, 2].every((c) => native.rgb[3 * i + c] === shown.rgba[4 * i + c]),
-  );
 
 // Two fingers spread kPinch times around the CSS point (x, y), as the touch screen sends them.
 async function pinch(page, x, y) {
@@ -144,10 +130,8 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   assert.ok(zoomed.box.bottom <= zoomed.keys.top + 0.5, "the zoomed picture over the keys");
 
   await tapScreen(page, 400, 100);
-  await waitForKeyWait(page);
-  const placed = await readCanvas(page);
   assert.ok(
-    sameAsNative(readPpm(path.join(nativeFolder, "tapped_cross-placed.ppm")), placed),
+    await compareScreens(page, {native: nativeFolder, work}, "tapped_cross", "placed"),
     "the cross at zoom is not where the native program places it",
   );
 
