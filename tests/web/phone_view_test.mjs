@@ -16,6 +16,7 @@ import {
   kPixel,
   kSmallPhone,
   launch,
+  openPage,
   press,
   readCanvas,
   readSessions,
@@ -67,15 +68,18 @@ const zoomedEvenly = (page) =>
     return uneven;
   });
 
-// A new page of a new browser and the page's address, closed with the server after test t.
-async function openPage(t) {
+// A new browser and the site's server, both closed after test t: the browser, the site's address
+// and the page errors, which fail the test.
+async function start(t) {
   const server = await servePage(site);
   const browser = await launch();
+  const errors = [];
   t.after(async () => {
     await browser.close();
     await server.close();
+    assert.deepEqual(errors, [], "page errors");
   });
-  return {page: await browser.newPage(), url: server.url};
+  return {browser, url: server.url, errors};
 }
 
 const viewOf = (page) =>
@@ -96,10 +100,8 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   fs.rmSync(work, {recursive: true, force: true});
   execFileSync(webScreens, [casesFile, nativeFolder], {stdio: "inherit"});
   const session = readSessions(casesFile).find(({name}) => name === "tapped_cross");
-  const {page, url} = await openPage(t);
-  await page.setViewport(kIphone);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const {browser, url, errors} = await start(t);
+  const page = await openPage(browser, url, errors, kIphone);
   const lines = session.lines.slice(
     0,
     session.lines.findIndex(({verb}) => verb === "tap"),
@@ -143,10 +145,8 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
 });
 
 test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async (t) => {
-  const {page, url} = await openPage(t);
-  await page.setViewport({width: 1000, height: 800});
-  await page.goto(`${url}?display=vga`);
-  await waitForKeyWait(page);
+  const {browser, url, errors} = await start(t);
+  const page = await openPage(browser, `${url}?display=vga`, errors, {width: 1000, height: 800});
   await press(page, "Space");
   await waitForKeyWait(page);
   const whole = await viewOf(page);
@@ -169,7 +169,7 @@ test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async 
 // The page's column under (or beside) the picture, from top to bottom: no empty band in it
 // taller than a key row, on the text screens and on the panel, wherever the key bar lies.
 test("the keys take the room the picture leaves", async (t) => {
-  const {page, url} = await openPage(t);
+  const {browser, url, errors} = await start(t);
   const devices = [
     ["iPhone 13", kIphone],
     ["iPhone 13 on its side", turned(kIphone)],
@@ -177,7 +177,7 @@ test("the keys take the room the picture leaves", async (t) => {
     ["small phone", kSmallPhone],
     ["tablet upright", kIpad],
   ];
-  const bands = () =>
+  const bands = (page) =>
     page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect();
       const [screen, keys, line] = [box("screen"), box("keybar"), box("line")];
@@ -192,14 +192,13 @@ test("the keys take the room the picture leaves", async (t) => {
       return {widest, row};
     });
   for (const [name, device] of devices) {
-    await page.setViewport(device);
-    await page.goto(url);
-    await waitForKeyWait(page);
+    const page = await openPage(browser, url, errors, device);
     for (const screen of ["title", "help", "panel"]) {
-      const {widest, row} = await bands();
+      const {widest, row} = await bands(page);
       assert.ok(widest <= row, `${name}, ${screen}: an empty band of ${widest} CSS px`);
       if (screen !== "panel") await press(page, "Space");
       await waitForKeyWait(page);
     }
+    await page.close();
   }
 });
