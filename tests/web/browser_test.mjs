@@ -142,7 +142,7 @@ async function keyBarFits(browser, url, errors) {
   for (const viewport of [kIphone, turned(kIphone), kTablet, turned(kTablet)]) {
     const label = `${viewport.width} x ${viewport.height}`;
     const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
-    await press(page, "Space");
+    await tapKey(page, "Space");
     await waitForKeyWait(page);
     ok = (await keyBarBesidePicture(page, label)) && ok;
     const outside = await page.$$eval("#keybar button", (keys) => {
@@ -363,8 +363,9 @@ async function evenPixels(browser, url, errors) {
       errors,
       viewport,
     );
-    await press(page, "Space");
-    await press(page, "D");
+    const pressKey = viewport.hasTouch ? tapKey : press; // a phone's keys are the key bar's
+    await pressKey(page, "Space");
+    await pressKey(page, "D");
     await waitForKeyWait(page);
     const frame = await readCanvas(page);
     const shown = await readShown(page);

@@ -8,7 +8,15 @@ import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-import {compareScreens, launch, openPage, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
+import {
+  compareScreens,
+  launch,
+  openPage,
+  pressControl,
+  readCanvas,
+  servePage,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [webFolder, webScreens, work] = process.argv.slice(2);
 const kCapeTown = {latitude: -33.92, longitude: 18.42, accuracy: 10};
@@ -45,7 +53,7 @@ async function placeGranted(browser, url) {
   await context.overridePermissions(new URL(url).origin, ["geolocation"]);
   const page = await openInZone(context, url + "?display=vga");
   await page.setGeolocation(kCapeTown);
-  await Promise.all([page.waitForNavigation(), page.click("#here")]);
+  await Promise.all([page.waitForNavigation(), pressControl(page, "Here and now")]);
   await page.waitForFunction(() => new URLSearchParams(location.search).has("time"), {
     timeout: 60000,
     polling: 50,
@@ -83,7 +91,7 @@ async function placeRefused(browser, url) {
   await context.overridePermissions(new URL(url).origin, []);
   const page = await openInZone(context, url + "?display=vga&latitude=10");
   const before = String(await search(page));
-  await page.click("#here");
+  await pressControl(page, "Here and now");
   await page.waitForFunction(
     () => /not allowed/.test(document.getElementById("notice").textContent),
     {timeout: 30000, polling: 50},
@@ -153,7 +161,7 @@ async function constellationFound(browser, url) {
 // The night switch: every lit pixel red at once, the choice kept for the next visit, F9 too.
 async function nightSwitch(browser, url) {
   const page = await openInZone(browser, url + "?display=vga");
-  await page.click("#night");
+  await pressControl(page, "Night picture");
   await page.waitForFunction(
     () => {
       const {data} = Module.zodivoroPage.source;

@@ -15,6 +15,7 @@ import {
   resolves,
   said,
   servePage,
+  tapKey,
   tapScreen,
   waitForKeyWait,
 } from "./page.mjs";
@@ -81,8 +82,9 @@ async function keyBarLabelsDoTheirKeys() {
     const expected = await readCanvas(typed);
     await typed.close();
     const tapped = await openAt("?display=vga", kTouch);
-    await typeKeys(tapped, ["Space", "Tab"]);
     await showKeyBar(tapped);
+    for (const key of ["Space", "Tab"]) await tapKey(tapped, key);
+    await waitForKeyWait(tapped);
     await pressControl(tapped, label, {touch: true});
     await waitForKeyWait(tapped);
     const same = sameCanvas(expected, await readCanvas(tapped));
@@ -120,7 +122,7 @@ async function keyBarChoiceRemembered() {
 async function noKeyBarAfterTheEnd() {
   const page = await openAt("", kTouch);
   await showKeyBar(page);
-  await endProgram(page);
+  await endProgram(page, tapKey);
   await page.setViewport({...kTouch, width: 800});
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const shown = await keyBarShown(page);
@@ -135,7 +137,9 @@ async function noKeyBarAfterTheEnd() {
 async function doubleTapHighlights() {
   const sky = async () => {
     const page = await openAt("?display=vga&latitude=40", kTouch);
-    await typeKeys(page, ["Space", "D"]);
+    await showKeyBar(page);
+    for (const key of ["Space", "D"]) await tapKey(page, key);
+    await waitForKeyWait(page);
     return page;
   };
   const [first, second] = [

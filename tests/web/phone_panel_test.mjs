@@ -22,6 +22,7 @@ import {
   nativeText,
   openPage,
   optionsQuery,
+  pressControl,
   readSessions,
   said,
   servePage,
@@ -46,11 +47,6 @@ async function snapSame(page, session, snap, label) {
   if (text === expected) return same;
   console.log(`${session}-${snap}${label}: the page says ${firstDifference(text, expected)}`);
   return false;
-}
-
-// A finger's tap on the middle of the shown element of the selector.
-async function tapShown(page, selector) {
-  await tapElement(page, await page.waitForSelector(selector, {visible: true, timeout: 10000}));
 }
 
 // A key of the key bar tapped just inside its edge that faces the picture.
@@ -99,11 +95,10 @@ async function bottomRowReachesPicture(browser, url, session, errors) {
       if (verb === "tap") await tapScreen(page, Number(words[0]), Number(words[1]));
       if (verb !== "keys") continue;
       for (const key of words) {
-        if (form || key === "Space") {
-          await page.keyboard.press(key === "Space" ? " " : key);
-        } else {
-          await tapKeyNearPicture(page, key);
-        }
+        if (key === "Space")
+          await tapKey(page, key); // on the help screen
+        else if (form) await page.keyboard.press(key);
+        else await tapKeyNearPicture(page, key);
       }
     }
     await page.close();
@@ -127,7 +122,7 @@ function countingTaps(page) {
 // Types the text into the form's control, over what it shows, after a tap on it; Enter, which
 // a phone's keyboard sends as Done, enters it.
 async function typeInto(page, selector, text) {
-  await tapShown(page, selector);
+  await tapElement(page, await page.waitForSelector(selector, {visible: true, timeout: 10000}));
   await page.$eval(selector, (input) => input.select());
   await page.keyboard.type(text);
   await page.keyboard.press("Enter");
@@ -150,14 +145,14 @@ async function formTypesIntoProgram(browser, url, session, errors) {
   await tapKey(page, "Space");
   await waitForKeyWait(page);
   const start = counter.taps;
-  await tapShown(page, "#form-toggle");
+  await pressControl(page, "The panel as a form", {touch: true});
   await page.waitForSelector("#form-controls input", {visible: true, timeout: 10000});
   await typeInto(page, "#field-0", "-34");
   await typeInto(page, "#field-1", "21/6/2025");
   const dateTaps = 1;
   await typeInto(page, "#field-4", "22:00");
   let same = await snapSame(page, session.name, "filled", " form");
-  await tapShown(page, '#form-commands button[data-key="D"]');
+  await pressControl(page, "Draw", {touch: true});
   same = (await snapSame(page, session.name, "drawn", " form")) && same;
   await page.screenshot({path: path.join(work, "phone.png")}); // the README's docs/phone.png
   const taps = counter.taps - start - dateTaps;

@@ -18,12 +18,14 @@ import {
   launch,
   openPage,
   press,
+  pressControl,
   readCanvas,
   readSessions,
   servePage,
+  tapKey,
+  tapLine,
   tapScreen,
   turned,
-  typeLine,
   waitForKeyWait,
   waitForShown,
 } from "./page.mjs";
@@ -106,7 +108,7 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
     0,
     session.lines.findIndex(({verb}) => verb === "tap"),
   );
-  for (const line of lines) await typeLine(page, line);
+  for (const line of lines) await tapLine(page, line);
   await waitForKeyWait(page);
   await waitForShown(page);
   const whole = await viewOf(page);
@@ -137,9 +139,7 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
     "the cross at zoom is not where the native program places it",
   );
 
-  const control = await page.$("#whole-picture");
-  const box = await control.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await pressControl(page, "Show the whole picture", {touch: true});
   await waitForShown(page);
   assert.deepEqual((await viewOf(page)).view, whole.view, "the whole picture again");
 });
@@ -196,7 +196,7 @@ test("the keys take the room the picture leaves", async (t) => {
     for (const screen of ["title", "help", "panel"]) {
       const {widest, row} = await bands(page);
       assert.ok(widest <= row, `${name}, ${screen}: an empty band of ${widest} CSS px`);
-      if (screen !== "panel") await press(page, "Space");
+      if (screen !== "panel") await tapKey(page, "Space");
       await waitForKeyWait(page);
     }
     await page.close();
