@@ -28,6 +28,7 @@ import {
   servePage,
   tapElement,
   tapKey,
+  tapLine,
   tapScreen,
   turned,
   waitForKeyWait,
@@ -181,11 +182,10 @@ async function orionInFourTaps(browser, url, session, errors) {
   const page = await openPhone(browser, url + optionsQuery(session), kIphone, errors, false);
   const counter = countingTaps(page);
   let same = true;
-  for (const {verb, words} of session.lines) {
-    const [x, y] = words.map(Number);
-    if (verb === "snap") same = (await snapSame(page, session.name, words[0], " phone")) && same;
-    if (verb === "tap") await tapScreen(page, x, y);
-    if (verb === "twice") await tapScreen(page, x, y, 2);
+  for (const line of session.lines) {
+    if (line.verb === "snap")
+      same = (await snapSame(page, session.name, line.words[0], " phone")) && same;
+    else await tapLine(page, line);
   }
   const name = await said(page).then((text) => text.split("\n")[0]);
   await page.close();
