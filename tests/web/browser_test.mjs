@@ -47,7 +47,7 @@ const compareSnap = (page, session, snap, label = "") =>
   compareScreens(page, {native: nativeFolder, work}, session, snap, label);
 
 async function runSession(browser, url, session, errors) {
-  const taps = session.lines.some((line) => line.verb === "tap");
+  const taps = session.lines.some(({verb}) => verb === "tap" || verb === "twice");
   const viewport = {width: 1024, height: 800, hasTouch: taps};
   const page = await openPage(browser, url + optionsQuery(session), errors, viewport);
   let same = true;
