@@ -10,12 +10,17 @@ import os from "node:os";
 import path from "node:path";
 import test from "node:test";
 
-import {serve} from "../../tools/static_server.mjs";
-
-import {endProgram, launch, openPage, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
+import {
+  endProgram,
+  launch,
+  openPage,
+  pressControl,
+  readCanvas,
+  servePage,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [site] = process.argv.slice(2);
-const kPrefix = "/zodivoro/";
 const kLink = "?latitude=-34&display=ega";
 
 // A copy of the site to serve, which a test may change; removed at the end.
@@ -89,7 +94,7 @@ test(
     "without the server",
   async (t) => {
     const folder = copySite(t);
-    const server = await serve(folder, {prefix: kPrefix});
+    const server = await servePage(folder);
     const browser = await launch();
     t.after(() => browser.close());
     const {page, errors} = await opened(browser, server.url);
@@ -97,10 +102,10 @@ test(
     const twice = [...server.sent].filter(([, count]) => count > 1);
     assert.deepEqual(twice, [], "downloaded more than once");
     const title = await readCanvas(page);
-    const linked = await opened(browser, server.url + kLink);
+    const link = server.url + kLink; // opened again once the server has stopped
+    const linked = await opened(browser, link);
     const linkedScreen = await readCanvas(linked.page);
     await linked.page.close();
-    const port = new URL(server.url).port;
     await server.close();
 
     await page.reload();
@@ -108,7 +113,7 @@ test(
     assert.deepEqual(await readCanvas(page), title, "the page offline");
     await startAgain(page);
     assert.deepEqual(await readCanvas(page), title, "a new start offline");
-    await page.goto(`http://127.0.0.1:${port}${kPrefix}${kLink}`);
+    await page.goto(link);
     await waitForKeyWait(page);
     assert.deepEqual(await readCanvas(page), linkedScreen, "the link offline");
     assert.deepEqual([...errors, ...linked.errors], []);
@@ -117,7 +122,7 @@ test(
 
 test("an update brings the new page with its own files, offline too", async (t) => {
   const folder = copySite(t);
-  const server = await serve(folder, {prefix: kPrefix});
+  const server = await servePage(folder);
   const browser = await launch();
   t.after(() => browser.close());
   const {page, errors} = await opened(browser, server.url);
