@@ -83,6 +83,22 @@ async function opened(browser, url) {
   return {page, errors};
 }
 
+// A first visit to a copy of the site, once the worker keeps its files: the copy's folder, its
+// server (which the test may stop; it stops after the test in any case), the page and the
+// errors it reports.
+async function firstVisit(t) {
+  const folder = copySite(t);
+  const server = await servePage(folder);
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  const {page, errors} = await opened(browser, server.url);
+  await workerKeeps(page);
+  return {folder, server, browser, page, errors};
+}
+
 async function startAgain(page) {
   await endProgram(page);
   await Promise.all([page.waitForNavigation(), pressControl(page, "Start again")]);
@@ -93,12 +109,7 @@ test(
   "a first visit downloads each file once; the page, a link and a new start then open " +
     "without the server",
   async (t) => {
-    const folder = copySite(t);
-    const server = await servePage(folder);
-    const browser = await launch();
-    t.after(() => browser.close());
-    const {page, errors} = await opened(browser, server.url);
-    await workerKeeps(page);
+    const {server, browser, page, errors} = await firstVisit(t);
     const twice = [...server.sent].filter(([, count]) => count > 1);
     assert.deepEqual(twice, [], "downloaded more than once");
     const title = await readCanvas(page);
@@ -121,12 +132,7 @@ test(
 );
 
 test("an update brings the new page with its own files, offline too", async (t) => {
-  const folder = copySite(t);
-  const server = await servePage(folder);
-  const browser = await launch();
-  t.after(() => browser.close());
-  const {page, errors} = await opened(browser, server.url);
-  await workerKeeps(page);
+  const {folder, server, page, errors} = await firstVisit(t);
   const newCache = updateSite(folder);
   await page.reload(); // the kept page, while the browser fetches the new worker
   await waitForKeyWait(page);
