@@ -12,6 +12,7 @@ import test from "node:test";
 
 import {
   endProgram,
+  goOffline,
   launch,
   openPage,
   pressControl,
@@ -117,7 +118,7 @@ test(
     const linked = await opened(browser, link);
     const linkedScreen = await readCanvas(linked.page);
     await linked.page.close();
-    await server.close();
+    await goOffline(page, server);
 
     await page.reload();
     await waitForKeyWait(page);
@@ -140,7 +141,7 @@ test("an update brings the new page with its own files, offline too", async (t) 
   await page.reload();
   await waitForKeyWait(page);
   assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page script");
-  await server.close();
+  await goOffline(page, server);
   await startAgain(page);
   assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page offline");
   assert.deepEqual(errors, []);
