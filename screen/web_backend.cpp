@@ -369,6 +369,7 @@ EM_JS(void, WebOfferNames, (const char* names), {
 });
 
 EM_JS(void, WebShowOptionError, (const char* line), {
+  Module.zodivoroPage.ended = true;  // the program stops here: the keys are the page's
   if (Module.onOptionError) Module.onOptionError(UTF8ToString(line));
 });
 
