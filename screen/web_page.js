@@ -292,7 +292,8 @@
       if (fingers.size < 2) pinch = null;
     });
   }
-  // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture.
+  // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture, but
+  // over the keys or the form it scrolls them.
   document.addEventListener(
     "wheel",
     (event) => {
@@ -305,7 +306,7 @@
         wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
         const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
         zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
-      } else if (zoom) {
+      } else if (zoom && !event.target.closest("#keybar, #panel-form")) {
         event.preventDefault();
         const dpr = devicePixelRatio || 1;
         const shown = shownPicture();
