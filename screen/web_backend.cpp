@@ -407,6 +407,13 @@ int Packed(const KeyBytes& bytes) {
   return bytes.kind == KeyBytes::kExtended ? kExtendedFlag + bytes.code : bytes.code;
 }
 
+// The texts a line each, as the page splits them.
+std::string JoinedLines(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (size_t i = 0; i < texts.size(); ++i) joined.append(i == 0 ? "" : "\n").append(texts[i]);
+  return joined;
+}
+
 // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word.
 uint32_t ToCanvasOrder(uint32_t argb) {
   return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
@@ -525,9 +532,7 @@ void WebBackend::AddBarKey(const std::string& name, const std::string& label) {
 }
 
 void WebBackend::ShowLink(const std::vector<std::string>& options) {
-  std::string joined;
-  for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
-  WebShowLink(joined.c_str());
+  WebShowLink(JoinedLines(options).c_str());
 }
 
 void WebBackend::ShowPanel(const std::string& entries) {
@@ -539,9 +544,7 @@ void WebBackend::Tell(const std::string& line) {
 }
 
 void WebBackend::OfferNames(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : "\n") + name;
-  WebOfferNames(joined.c_str());
+  WebOfferNames(JoinedLines(names).c_str());
 }
 
 void WebBackend::ShowOptionError(const std::string& line) {
