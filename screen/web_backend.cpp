@@ -245,8 +245,8 @@ EM_JS(void, WebSleepWhileHidden, (), {
 
 EM_JS(int, WebDisplayWidth, (), { return Module.zodivoroPage.display.width; });
 
-// Keeps where the frame lies (what the picture key and the tests read as page.source, made
-// into pixels only when read) and tells the page when the screen's kind changed.
+// Keeps where the frame lies (what the tests read as page.source, made into pixels only when
+// read) and tells the page when the screen's kind changed.
 EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int palette_size,
                            int width, int height, int graphics), {
   const page = Module.zodivoroPage;
