@@ -58,7 +58,9 @@
   let page = null; // the program's side, once it runs
   let display = {width: 0, height: 0}; // the whole picture, in device pixels
   let wholeAt = {left: 0, top: 0}; // where it lies in the page, in device pixels
-  let room = {left: 0, top: 0, width: 0, height: 0}; // the picture's room, in device pixels
+  // The picture's room, from the page's top left corner (the keys lie right of it or below),
+  // in device pixels.
+  let room = {width: 0, height: 0};
   // The zoomed picture: its width and place in the room in device pixels, or null for the
   // whole picture.
   let zoom = null;
@@ -118,7 +120,7 @@
     // The page's own full screen gives the tool line's room to the picture, but not over keys.
     // The line is higher where its help wraps.
     const line = cssFullScreen && !bar ? 0 : Math.max(kLineCss, $("line").offsetHeight);
-    let area = {x: 0, y: 0, width: vw, height: vh - line};
+    const area = {width: vw, height: vh - line};
     let below = false;
     if (bar) {
       const under = fit(vw, vh - line - kKeyBarMinCss),
@@ -142,13 +144,11 @@
     document.body.classList.toggle("line-yields", yields);
     const space = {width: area.width * dpr, height: (area.height + (yields ? line : 0)) * dpr};
     wholeAt = {
-      left: Math.round(area.x * dpr + (space.width - size.width) / 2),
-      top: Math.round(area.y * dpr + (space.height - size.height) / 2),
+      left: Math.round((space.width - size.width) / 2),
+      top: Math.round((space.height - size.height) / 2),
     };
     // The picture's room, where it zooms; under the picture it ends where the keys begin.
     room = {
-      left: Math.round(area.x * dpr),
-      top: Math.round(area.y * dpr),
       width: Math.floor(area.width * dpr),
       height: below ? wholeAt.top + size.height : Math.floor(area.height * dpr),
     };
@@ -198,7 +198,7 @@
     if (zoom) {
       viewport = {width: room.width, height: room.height};
       view = {x: zoom.x, y: zoom.y, width: zoom.width, height: Math.round((zoom.width * 3) / 4)};
-      place(canvas, room.left / dpr, room.top / dpr, room.width / dpr, room.height / dpr);
+      place(canvas, 0, 0, room.width / dpr, room.height / dpr);
     } else {
       place(
         canvas,
@@ -218,7 +218,7 @@
   // The picture's width and place in the room now, in device pixels.
   function shownPicture() {
     if (zoom) return {...zoom, height: Math.round((zoom.width * 3) / 4)};
-    return {x: wholeAt.left - room.left, y: wholeAt.top - room.top, ...display};
+    return {x: wholeAt.left, y: wholeAt.top, ...display};
   }
 
   // The zoom step nearest below width; the whole picture below the first step.
@@ -252,7 +252,7 @@
   // A client point in the room's device pixels, and as fractions of the picture shown.
   function roomPoint(clientX, clientY) {
     const dpr = devicePixelRatio || 1;
-    const at = {x: clientX * dpr - room.left, y: clientY * dpr - room.top};
+    const at = {x: clientX * dpr, y: clientY * dpr};
     const shown = shownPicture();
     return {...at, fx: (at.x - shown.x) / shown.width, fy: (at.y - shown.y) / shown.height};
   }
