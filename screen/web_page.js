@@ -6,7 +6,8 @@
 
 (function () {
   const kSource = {width: 640, height: 480}; // the 4:3 picture at scale 1
-  const kRequestPicture = 2; // the request web_backend.cpp serves
+  const kRequestPicture = 2; // the requests web_backend.cpp serves
+  const kRequestNight = 3;
   const kLineCss = 36; // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180; // the least room the key bar takes beside or below the picture
   const kKeyMinWidthCss = 48; // the narrowest key of the graphics screen's bar
@@ -15,7 +16,6 @@
   const kKeyMostRowCss = 96; // the highest a key row stretches to
   const kKeyBarStore = "zodivoro-key-bar";
   const kFormStore = "zodivoro-form";
-  const kRequestNight = 3;
   const kNightStore = "zodivoro-night";
   const kGoOnStore = "zodivoro-go-on"; // a start the page made: past the help screen, then this
   const kPlaceTimeoutMs = 20000; // the longest the browser may take to tell its place
