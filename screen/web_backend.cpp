@@ -245,8 +245,8 @@ EM_JS(void, WebSleepWhileHidden, (), {
 
 EM_JS(int, WebDisplayWidth, (), { return Module.zodivoroPage.display.width; });
 
-// Keeps where the frame lies (what the picture key and the tests read as page.source, made
-// into pixels only when read) and tells the page when the screen's kind changed.
+// Keeps where the frame lies (what the tests read as page.source, made into pixels only when
+// read) and tells the page when the screen's kind changed.
 EM_JS(void, WebKeepFrame, (const uint8_t* indices, const uint32_t* colours, int palette_size,
                            int width, int height, int graphics), {
   const page = Module.zodivoroPage;
@@ -369,6 +369,7 @@ EM_JS(void, WebOfferNames, (const char* names), {
 });
 
 EM_JS(void, WebShowOptionError, (const char* line), {
+  Module.zodivoroPage.ended = true;  // the program stops here: the keys are the page's
   if (Module.onOptionError) Module.onOptionError(UTF8ToString(line));
 });
 
@@ -404,6 +405,13 @@ void TakeKeys(const IndexedFrame& shown) {
 
 int Packed(const KeyBytes& bytes) {
   return bytes.kind == KeyBytes::kExtended ? kExtendedFlag + bytes.code : bytes.code;
+}
+
+// The texts a line each, as the page splits them.
+std::string JoinedLines(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (size_t i = 0; i < texts.size(); ++i) joined.append(i == 0 ? "" : "\n").append(texts[i]);
+  return joined;
 }
 
 // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word.
@@ -524,9 +532,7 @@ void WebBackend::AddBarKey(const std::string& name, const std::string& label) {
 }
 
 void WebBackend::ShowLink(const std::vector<std::string>& options) {
-  std::string joined;
-  for (const std::string& option : options) joined += (joined.empty() ? "" : "\n") + option;
-  WebShowLink(joined.c_str());
+  WebShowLink(JoinedLines(options).c_str());
 }
 
 void WebBackend::ShowPanel(const std::string& entries) {
@@ -538,9 +544,7 @@ void WebBackend::Tell(const std::string& line) {
 }
 
 void WebBackend::OfferNames(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : "\n") + name;
-  WebOfferNames(joined.c_str());
+  WebOfferNames(JoinedLines(names).c_str());
 }
 
 void WebBackend::ShowOptionError(const std::string& line) {

@@ -43,7 +43,8 @@ class WebBackend : public Backend {
   void ShowPanel(const std::string& entries);
   // Gives the page the names its find control lists: each "value\tlabel".
   void OfferNames(const std::vector<std::string>& names);
-  // Says on the page that the address's options cannot be taken, in the line that names why.
+  // Says on the page that the address's options cannot be taken, in the line that names why;
+  // the keys are the page's from then on, for its link to start without them.
   void ShowOptionError(const std::string& line);
   // Replaces the canvas by the page that says the program has ended and offers a new start.
   void ShowEnded(int exit_code);

@@ -6,7 +6,8 @@
 
 (function () {
   const kSource = {width: 640, height: 480}; // the 4:3 picture at scale 1
-  const kRequestPicture = 2; // the request web_backend.cpp serves
+  const kRequestPicture = 2; // the requests web_backend.cpp serves
+  const kRequestNight = 3;
   const kLineCss = 36; // the height of the line of tools and keys under the picture
   const kKeyBarMinCss = 180; // the least room the key bar takes beside or below the picture
   const kKeyMinWidthCss = 48; // the narrowest key of the graphics screen's bar
@@ -15,7 +16,6 @@
   const kKeyMostRowCss = 96; // the highest a key row stretches to
   const kKeyBarStore = "zodivoro-key-bar";
   const kFormStore = "zodivoro-form";
-  const kRequestNight = 3;
   const kNightStore = "zodivoro-night";
   const kGoOnStore = "zodivoro-go-on"; // a start the page made: past the help screen, then this
   const kPlaceTimeoutMs = 20000; // the longest the browser may take to tell its place
@@ -58,7 +58,9 @@
   let page = null; // the program's side, once it runs
   let display = {width: 0, height: 0}; // the whole picture, in device pixels
   let wholeAt = {left: 0, top: 0}; // where it lies in the page, in device pixels
-  let room = {left: 0, top: 0, width: 0, height: 0}; // the picture's room, in device pixels
+  // The picture's room, from the page's top left corner (the keys lie right of it or below),
+  // in device pixels.
+  let room = {width: 0, height: 0};
   // The zoomed picture: its width and place in the room in device pixels, or null for the
   // whole picture.
   let zoom = null;
@@ -118,7 +120,7 @@
     // The page's own full screen gives the tool line's room to the picture, but not over keys.
     // The line is higher where its help wraps.
     const line = cssFullScreen && !bar ? 0 : Math.max(kLineCss, $("line").offsetHeight);
-    let area = {x: 0, y: 0, width: vw, height: vh - line};
+    const area = {width: vw, height: vh - line};
     let below = false;
     if (bar) {
       const under = fit(vw, vh - line - kKeyBarMinCss),
@@ -142,13 +144,11 @@
     document.body.classList.toggle("line-yields", yields);
     const space = {width: area.width * dpr, height: (area.height + (yields ? line : 0)) * dpr};
     wholeAt = {
-      left: Math.round(area.x * dpr + (space.width - size.width) / 2),
-      top: Math.round(area.y * dpr + (space.height - size.height) / 2),
+      left: Math.round((space.width - size.width) / 2),
+      top: Math.round((space.height - size.height) / 2),
     };
     // The picture's room, where it zooms; under the picture it ends where the keys begin.
     room = {
-      left: Math.round(area.x * dpr),
-      top: Math.round(area.y * dpr),
       width: Math.floor(area.width * dpr),
       height: below ? wholeAt.top + size.height : Math.floor(area.height * dpr),
     };
@@ -199,7 +199,7 @@
     if (zoom) {
       viewport = {width: room.width, height: room.height};
       view = {x: zoom.x, y: zoom.y, width: zoom.width, height: Math.round((zoom.width * 3) / 4)};
-      place(canvas, room.left / dpr, room.top / dpr, room.width / dpr, room.height / dpr);
+      place(canvas, 0, 0, room.width / dpr, room.height / dpr);
     } else {
       place(
         canvas,
@@ -219,7 +219,7 @@
   // The picture's width and place in the room now, in device pixels.
   function shownPicture() {
     if (zoom) return {...zoom, height: Math.round((zoom.width * 3) / 4)};
-    return {x: wholeAt.left - room.left, y: wholeAt.top - room.top, ...display};
+    return {x: wholeAt.left, y: wholeAt.top, ...display};
   }
 
   // The zoom step nearest below width; the whole picture below the first step.
@@ -253,7 +253,7 @@
   // A client point in the room's device pixels, and as fractions of the picture shown.
   function roomPoint(clientX, clientY) {
     const dpr = devicePixelRatio || 1;
-    const at = {x: clientX * dpr - room.left, y: clientY * dpr - room.top};
+    const at = {x: clientX * dpr, y: clientY * dpr};
     const shown = shownPicture();
     return {...at, fx: (at.x - shown.x) / shown.width, fy: (at.y - shown.y) / shown.height};
   }
@@ -293,7 +293,8 @@
       if (fingers.size < 2) pinch = null;
     });
   }
-  // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture.
+  // Ctrl+wheel and a trackpad's pinch zoom at the pointer; the wheel moves a zoomed picture, but
+  // over the keys or the form it scrolls them.
   document.addEventListener(
     "wheel",
     (event) => {
@@ -306,7 +307,7 @@
         wheelWidth = Math.min(Math.max(wanted, display.width), kMostZoom * display.width);
         const within = (fraction) => Math.min(Math.max(fraction, 0), 1);
         zoomTo(wheelWidth, within(at.fx), within(at.fy), at.x, at.y);
-      } else if (zoom) {
+      } else if (zoom && !event.target.closest("#keybar, #panel-form")) {
         event.preventDefault();
         const dpr = devicePixelRatio || 1;
         const shown = shownPicture();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web page in build-web/ (index.html, zodivoro.js, zodivoro.wasm) with Debian's
-# emscripten, installing it when missing.
+# Builds the web page in build-web/ with Debian's emscripten, installing it when missing; the
+# files to host are then in build-web/site/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

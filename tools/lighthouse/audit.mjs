@@ -89,7 +89,7 @@ async function runFlow(page, site, config) {
   }
   await page.waitForSelector("#ended:not([hidden])", {timeout: kStateTimeoutMs});
   await flow.snapshot({name: "ended (Start again)"});
-  await visit("?latitude=200", "a bad link (?latitude=200)");
+  await visit("?latitude=5000", "a bad link (?latitude=5000)");
   return flow;
 }
 
