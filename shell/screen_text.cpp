@@ -1,6 +1,6 @@
 #include "shell/screen_text.h"
 
-#include "info/nearest_constellation.h"
+#include "info/highlight.h"
 #include "info/text_library.h"
 #include "screen/video.h"
 #include "screen/written_text.h"
@@ -8,7 +8,6 @@
 #include "settings/panel_fields.h"
 #include "shell/key_reader.h"
 #include "shell/panel_entries.h"
-#include "shell/sky_cursor.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ std::string ConsoleText() {
 std::string HighlightedName() {
   int16_t first = 0;
   int16_t last = 0;
-  FindInfoLines(NearestConstellation(CursorX, CursorY), first, last);
+  FindInfoLines(HighlightedConstellation(), first, last);
   return first > 0 ? Trimmed(std::string(InfoLineDisplayText(first))) : "";
 }
 
