@@ -38,19 +38,20 @@ std::string HighlightedName() {
   return first > 0 ? Trimmed(std::string(InfoLineDisplayText(first))) : "";
 }
 
-std::string PanelText() {
-  const std::string status = Trimmed(StatusWord);
+// The panel's line under the status word: the highlighted constellation's name, else the field
+// being edited (or edited last) with its value as typed; "" for neither.
+std::string PanelLine() {
   const std::string highlighted =
       WaitingFor == KeyWait::kHighlighted ? HighlightedName() : std::string();
-  if (!highlighted.empty())
-    return status + (status.empty() ? "" : "\n") + "highlighted: " + highlighted;
-  if (CurrentField >= kFullFieldCount) return status;
-  std::string text = status;
-  if (!text.empty()) text += '\n';
-  text += FieldName(CurrentField);
-  text += ": ";
-  text += Trimmed(ShownFieldText(CurrentField));
-  return text;
+  if (!highlighted.empty()) return "highlighted: " + highlighted;
+  if (CurrentField >= kFullFieldCount) return "";
+  return std::string(FieldName(CurrentField)) + ": " + Trimmed(ShownFieldText(CurrentField));
+}
+
+std::string PanelText() {
+  const std::string status = Trimmed(StatusWord);
+  const std::string line = PanelLine();
+  return status + (status.empty() || line.empty() ? "" : "\n") + line;
 }
 
 }  // namespace
