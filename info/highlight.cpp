@@ -14,6 +14,8 @@
 
 namespace {
 
+int16_t LastChosen = 0;  // what HighlightedConstellation gives
+
 // Returns the last catalogue index of the run from first_star: the entries up to StarCount
 // whose constellation does not exceed chosen.
 int LastStarOfRun(int first_star, int16_t chosen) {
@@ -74,6 +76,7 @@ void HighlightConstellation(int16_t chosen, int16_t cursor_x, int16_t cursor_y, 
     if (first_star > 0) HighlightStars(first_star, chosen, letters);
   }
 
+  LastChosen = chosen;
   WaitingFor = KeyWait::kHighlighted;
   do {
     ReadKeyCode(key_code);
@@ -85,4 +88,8 @@ void HighlightConstellation(int16_t chosen, int16_t cursor_x, int16_t cursor_y, 
 
   if (first_star > 0) RepaintStars(first_star, chosen);
   CurrentField = 0;
+}
+
+int16_t HighlightedConstellation() {
+  return LastChosen;
 }

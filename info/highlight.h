@@ -11,3 +11,7 @@ void HighlightMode(int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
 // The same mode for the constellation chosen (1..89) instead of the one nearest the cursor.
 void HighlightConstellation(int16_t chosen, int16_t cursor_x, int16_t cursor_y, int16_t& key_code,
                             SavedImage& cursor_background);
+
+// The constellation the mode chose last (1..89, 0 for none): the one it highlights while it
+// waits for a key (WaitingFor kHighlighted).
+int16_t HighlightedConstellation();

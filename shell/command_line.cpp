@@ -323,11 +323,10 @@ CommandLine UsageError(const std::string& message) {
   return line;
 }
 
-// Whether the value is an option, "--name" or "--name=value", rather than a value: a value
-// forgotten before the next option.
-bool NamesAnOption(const std::string& value) {
-  if (value.rfind("--", 0) != 0) return false;
-  return FindOption(value.substr(2, value.find('=') - 2)) != nullptr;
+// The option an argument "--name" or "--name=value" names, nullptr for any other argument.
+const OptionSpec* NamedOption(const std::string& arg) {
+  if (arg.rfind("--", 0) != 0) return nullptr;
+  return FindOption(arg.substr(2, arg.find('=') - 2));
 }
 
 // The bytes of the UTF-8 character that starts at text[i], 2..4, or 0 where none starts there
@@ -429,7 +428,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else {
       return UsageError("option '--" + name + "' needs a value; use " + Expected(*option));
     }
-    if (NamesAnOption(value)) {
+    if (NamedOption(value) != nullptr) {  // a value forgotten before the next option
       return UsageError("option '--" + name + "' needs a value, not the option '" + value +
                         "'; use " + Expected(*option));
     }
@@ -456,9 +455,7 @@ std::string LinkRefusal(const CommandLine& line, const std::vector<std::string>&
   if (line.action == CommandLine::kUsageError) return line.error;
   std::string refused;
   for (const std::string& given : args) {
-    const std::string& arg = given == kShortHelp ? kLongHelp : given;
-    if (arg.rfind("--", 0) != 0) continue;  // a value
-    const OptionSpec* option = FindOption(arg.substr(2, arg.find('=') - 2));
+    const OptionSpec* option = NamedOption(given == kShortHelp ? kLongHelp : given);
     if (option != nullptr && option->link == kNotInLink) refused = std::string("--") + option->name;
   }
   if (refused.empty()) return "";

@@ -68,7 +68,8 @@ void LookAt(int16_t constellation) {
   EnterFieldText(kViewDirectionField, std::to_string(direction));
   EnterFieldText(kViewHeightField, WholeDegrees(centre.heightDeg));
   SetDefaultColour();
-  WritePanelRow(PanelRow24, kPanelFields[kViewHeightField].row);
+  const int16_t row = kPanelFields[kViewHeightField].row;  // the view direction's too
+  WritePanelRow(PanelRowText(row), row);
   DrawPicture();
   LookedAt = constellation;
   LookedAtDrawing = DrawingsMade;

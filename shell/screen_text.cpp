@@ -1,6 +1,6 @@
 #include "shell/screen_text.h"
 
-#include "info/nearest_constellation.h"
+#include "info/highlight.h"
 #include "info/text_library.h"
 #include "screen/video.h"
 #include "screen/written_text.h"
@@ -8,7 +8,6 @@
 #include "settings/panel_fields.h"
 #include "shell/key_reader.h"
 #include "shell/panel_entries.h"
-#include "shell/sky_cursor.h"
 
 namespace {
 
@@ -35,23 +34,24 @@ std::string ConsoleText() {
 std::string HighlightedName() {
   int16_t first = 0;
   int16_t last = 0;
-  FindInfoLines(NearestConstellation(CursorX, CursorY), first, last);
+  FindInfoLines(HighlightedConstellation(), first, last);
   return first > 0 ? Trimmed(std::string(InfoLineDisplayText(first))) : "";
+}
+
+// The panel's line under the status word: the highlighted constellation's name, else the field
+// being edited (or edited last) with its value as typed; "" for neither.
+std::string PanelLine() {
+  const std::string highlighted =
+      WaitingFor == KeyWait::kHighlighted ? HighlightedName() : std::string();
+  if (!highlighted.empty()) return "highlighted: " + highlighted;
+  if (CurrentField >= kFullFieldCount) return "";
+  return std::string(FieldName(CurrentField)) + ": " + Trimmed(ShownFieldText(CurrentField));
 }
 
 std::string PanelText() {
   const std::string status = Trimmed(StatusWord);
-  const std::string highlighted =
-      WaitingFor == KeyWait::kHighlighted ? HighlightedName() : std::string();
-  if (!highlighted.empty())
-    return status + (status.empty() ? "" : "\n") + "highlighted: " + highlighted;
-  if (CurrentField >= kFullFieldCount) return status;
-  std::string text = status;
-  if (!text.empty()) text += '\n';
-  text += FieldName(CurrentField);
-  text += ": ";
-  text += Trimmed(ShownFieldText(CurrentField));
-  return text;
+  const std::string line = PanelLine();
+  return status + (status.empty() || line.empty() ? "" : "\n") + line;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Turning to a constellation by name: its centre stands where astropy sees it, within the
 // model's known error, and every constellation's highlighted stars stand in the middle third of
 // the picture where it is well up; one below the horizon is still turned to and said so; names
+// the screen's text names the constellation highlighted; names
 // are found in any case and without their accents, with the nearest offered for a wrong one.
 #include "shell/look_at.h"
 
@@ -14,6 +15,7 @@
 
 #include "astro/vectors.h"
 #include "info/constellation_names.h"
+#include "info/text_library.h"
 #include "screen/headless.h"
 #include "screen/video.h"
 #include "settings/settings.h"
@@ -22,6 +24,7 @@
 #include "shell/exit_codes.h"
 #include "shell/program.h"
 #include "shell/render.h"
+#include "shell/screen_text.h"
 #include "sky/star_catalogue.h"
 
 namespace {
@@ -161,21 +164,37 @@ TEST(LookAtTest, TheCentreStandsWhereAstropySeesIt) {
   }
 }
 
-TEST(LookAtTest, EveryConstellationStandsInTheMiddleThird) {
+// The name line of the constellation's text, blanks around it dropped as the screen's text does.
+std::string NameLine(int16_t constellation) {
+  int16_t first = 0;
+  int16_t last = 0;
+  FindInfoLines(constellation, first, last);
+  const std::string line(InfoLineDisplayText(first));
+  const size_t start = line.find_first_not_of(' ');
+  return line.substr(start, line.find_last_not_of(' ') + 1 - start);
+}
+
+// Also where the centre lies nearer a star of another constellation (Horologium's by Dorado's).
+TEST(LookAtTest, EveryConstellationStandsInTheMiddleThirdAndIsNamed) {
   for (const HighCentre& c : kHighCentres) {
     ASSERT_GE(c.heightDeg, kLeastHeightDeg) << "constellation " << c.constellation;
     const std::string& name = ConstellationNames()[c.constellation - 1].latin;
     TellingBackend backend;
     Lit lit;
+    std::string said;
     RunLookingAt({"--display", "vga", "--look-at", name, "--latitude", std::to_string(c.latitude),
                   "--date", "21/3/2025", "--time", std::to_string(c.hour) + ":00", "--no-planets"},
-                 backend, [&] { lit = HighlightedPixels(); });
+                 backend, [&] {
+                   lit = HighlightedPixels();
+                   said = ScreenText();
+                 });
     const double width = PictureRight - PictureLeft;
     const double height = PictureBottom - PictureTop;
     EXPECT_GT(lit.count, 0) << name;
     EXPECT_NEAR(lit.x, PictureLeft + width / 2, width / 6) << name;
     EXPECT_NEAR(lit.y, PictureTop + height / 2, height / 6) << name;
     EXPECT_TRUE(backend.told.empty()) << name;
+    EXPECT_EQ(said, "ready\nhighlighted: " + NameLine(c.constellation));
   }
 }
 

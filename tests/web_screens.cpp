@@ -96,19 +96,13 @@ bool Script(HeadlessBackend& backend, const Session& session, const std::filesys
       }
     }
     if (verb == "steps") backend.Idle(kStepsPolls);
-    if (verb == "tap") {
+    if (verb == "tap" || verb == "twice") {
       int16_t x = 0;
       int16_t y = 0;
       std::istringstream place(line.substr(verb.size()));
       place >> x >> y;
       backend.Press({x, y, 1, true});
-    }
-    if (verb == "twice") {
-      int16_t x = 0;
-      int16_t y = 0;
-      std::istringstream place(line.substr(verb.size()));
-      place >> x >> y;
-      backend.Press({x, y, 1, true}).Press({x, y, 2, true});
+      if (verb == "twice") backend.Press({x, y, 2, true});
     }
   }
   return true;
