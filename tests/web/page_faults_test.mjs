@@ -1,7 +1,8 @@
 // What a visitor sees of the page's own controls: a link with an option that takes no value, the
 // key bar's keys by their labels, its remembered choice and its end with the program, a double
-// tap, the line of tools beside the keys in the page's own full screen, the copied link, a mute
-// chosen while the program loads and a saved picture that a browser downloads late.
+// tap, the line of tools beside the keys in the page's own full screen, the copied link, the
+// keys on a refused link's page, the wheel over the form at zoom, a mute chosen while the
+// program loads and a saved picture that a browser downloads late.
 // Usage: node page_faults_test.mjs <site>
 import {
   countTones,
@@ -216,6 +217,55 @@ async function copiedLinkKeepsScreenText() {
   return ok;
 }
 
+// A refused link leaves the keys to the page: Tab reaches "Start without them".
+async function refusedLinkGivesKeysBack() {
+  const page = await browser.newPage();
+  await page.goto(server.url + "?latitude=5000");
+  await page.waitForSelector("#option-error:not([hidden])", {timeout: 10000});
+  let reached = false;
+  for (let tab = 0; tab < 20 && !reached; ++tab) {
+    await press(page, "Tab");
+    reached = await page.evaluate(
+      () => document.activeElement.textContent === "Start without them",
+    );
+  }
+  await page.close();
+  if (!reached) console.log("Tab never reaches the refused link's own link");
+  return reached;
+}
+
+// While the picture is zoomed the wheel over the form scrolls the form, not the picture.
+async function wheelOverFormScrollsIt() {
+  const page = await openAt("?display=vga", {width: 800, height: 500});
+  await typeKeys(page, ["Space"]);
+  await pressControl(page, "The panel as a form");
+  await page.waitForSelector("#form-controls input", {visible: true, timeout: 10000});
+  const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+  const picture = await box("#screen");
+  await page.mouse.move(picture.x + picture.width / 2, picture.y + picture.height / 2);
+  await page.keyboard.down("Control");
+  for (let notch = 0; notch < 3; ++notch) await page.mouse.wheel({deltaY: -100});
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => !document.getElementById("whole-picture").hidden, {
+    timeout: 10000,
+  });
+  const view = () => page.evaluate(() => JSON.stringify(Module.zodivoroPage.view));
+  const zoomed = await view();
+  const form = await box("#panel-form");
+  await page.mouse.move(form.x + form.width / 2, form.y + form.height / 2);
+  await page.mouse.wheel({deltaY: 100});
+  const scrolled = await resolves(
+    page.waitForFunction(() => document.getElementById("panel-form").scrollTop > 0, {
+      timeout: 10000,
+    }),
+  );
+  const still = (await view()) === zoomed;
+  await page.close();
+  if (!scrolled || !still)
+    console.log(`wheel over the form: scrolled ${scrolled}, picture still ${still}`);
+  return scrolled && still;
+}
+
 // Sound switched off while the program is still loading stays off: an unreadable number then
 // rings no bell.
 async function muteWhileLoadingKept() {
@@ -294,6 +344,8 @@ async function main() {
       doubleTapHighlights,
       toolLineBesideKeysInPageFullScreen,
       copiedLinkKeepsScreenText,
+      refusedLinkGivesKeysBack,
+      wheelOverFormScrollsIt,
       muteWhileLoadingKept,
       lateDownloadFindsPicture,
     ]) {
