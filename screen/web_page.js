@@ -424,7 +424,8 @@
 
   // Starts the program afresh with the address's options changed, past the help screen.
   function startWith(changes, then) {
-    const params = new URLSearchParams(location.search);
+    // A refused link's options are left behind: they would be refused again.
+    const params = new URLSearchParams($("option-error").hidden ? location.search : "");
     for (const [name, value] of Object.entries(changes)) {
       if (value === null) params.delete(name);
       else params.set(name, value);

@@ -1,8 +1,8 @@
 // The page's "here and now", find and night controls in headless chromium: a granted place
 // draws the sky the native program draws for that latitude (as the field takes it) and
-// longitude at the same moment; a refused one says so and changes nothing; a constellation
-// found turns the view to it, the address records it and one below the horizon is said so; the
-// night picture is red on black.
+// longitude at the same moment, from a refused link too; a refused place says so and changes
+// nothing; a constellation found turns the view to it, the address records it and one below the
+// horizon is said so; the night picture is red on black.
 //   node here_and_now_test.mjs <site folder> <web_screens> <work folder>
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
@@ -83,6 +83,30 @@ async function placeGranted(browser, url) {
   passed = check(same, "granted: the picture is the native one") && passed;
   await context.close();
   return passed;
+}
+
+// From a refused link: the sky of the place starts without the link's refused options.
+async function placeFromRefusedLink(browser, url) {
+  const context = await browser.createBrowserContext();
+  await context.overridePermissions(new URL(url).origin, ["geolocation"]);
+  const page = await context.newPage();
+  await page.emulateTimezone(kZone);
+  await page.goto(url + "?latitude=5000");
+  await page.waitForSelector("#option-error:not([hidden])", {timeout: 10000});
+  await page.setGeolocation(kCapeTown);
+  await Promise.all([page.waitForNavigation(), pressControl(page, "Here and now")]);
+  await page.waitForFunction(() => new URLSearchParams(location.search).has("time"), {
+    timeout: 60000,
+    polling: 50,
+  });
+  await waitForKeyWait(page);
+  const latitude = await parameter(page, "latitude");
+  const refused = await page.$eval("#option-error", (e) => !e.hidden);
+  await context.close();
+  return check(
+    latitude === "-34" && !refused,
+    `from a refused link: latitude ${latitude}, refused again ${refused}`,
+  );
 }
 
 // Refused: one clear line, the address and the program as they were.
@@ -201,6 +225,7 @@ async function main() {
   let passed = true;
   try {
     passed = (await placeGranted(browser, server.url)) && passed;
+    passed = (await placeFromRefusedLink(browser, server.url)) && passed;
     passed = (await placeRefused(browser, server.url)) && passed;
     passed = (await constellationFound(browser, server.url)) && passed;
     passed = (await nightSwitch(browser, server.url)) && passed;
