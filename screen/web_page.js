@@ -503,9 +503,11 @@
   tool("here", hereAndNow);
   tool("whole-picture", showWholePicture);
   tool("copy-link", () => {
+    // Said beside the picture for the eye, and to a screen reader apart from the screen's text.
     const done = () => {
       $("told").textContent = "link copied";
-    }; // the screen's text stays
+      notice("Link copied");
+    };
     if (navigator.clipboard) {
       navigator.clipboard.writeText(location.href).then(done, () => prompt("Link:", location.href));
     } else {

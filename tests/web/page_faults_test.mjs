@@ -186,7 +186,7 @@ async function toolLineBesideKeysInPageFullScreen() {
   return ok;
 }
 
-// Copying the link says so and leaves what the screen's text says.
+// Copying the link says so, to the eye too, and leaves what the screen's text says.
 async function copiedLinkKeepsScreenText() {
   await browser
     .defaultBrowserContext()
@@ -204,14 +204,15 @@ async function copiedLinkKeepsScreenText() {
   );
   const after = await said(page);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const seen = await page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent));
   const address = page.url();
   await page.close();
-  const ok = told && before !== "" && after === before && copied === address;
+  const ok = told && before !== "" && after === before && copied === address && seen !== "";
   if (!ok) {
     console.log(
-      `copy link: told ${told}, screen text ${JSON.stringify(before)} then ${JSON.stringify(
-        after,
-      )}, copied ${copied}`,
+      `copy link: told ${told}, shown ${JSON.stringify(seen)}, screen text ${JSON.stringify(
+        before,
+      )} then ${JSON.stringify(after)}, copied ${copied}`,
     );
   }
   return ok;
