@@ -91,7 +91,7 @@ async function placeFromRefusedLink(browser, url) {
   await context.overridePermissions(new URL(url).origin, ["geolocation"]);
   const page = await context.newPage();
   await page.emulateTimezone(kZone);
-  await page.goto(url + "?latitude=5000");
+  await page.goto(url + "?colour=1");
   await page.waitForSelector("#option-error:not([hidden])", {timeout: 10000});
   await page.setGeolocation(kCapeTown);
   await Promise.all([page.waitForNavigation(), pressControl(page, "Here and now")]);
