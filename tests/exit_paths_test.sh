@@ -3,8 +3,7 @@
 # leaves on standard error: the End key, closing the window, the signals, the window destroyed
 # or killed from outside, the display lost, no sound device and no display at all.
 set -euo pipefail
-work=$(mktemp -d)
-source "$(dirname "$0")/window_session.sh" "$(realpath "$1")" "$work" "$(dirname "$0")"
+source "$(dirname "$0")/window_session.sh" "$1"
 source "$(dirname "$0")/x_server.sh"
 pid=
 cleanup() {

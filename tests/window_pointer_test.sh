@@ -2,13 +2,7 @@
 # The mouse in a real window under Xvfb: a click on the picture places the cross and a double
 # click highlights, each giving the same screen as the keys they stand for.
 set -euo pipefail
-if [ -z "${ZV_IN_XVFB:-}" ]; then
-  exec env ZV_IN_XVFB=1 "$(dirname "$0")/in_x_server.sh" 1280x960x24 "$0" "$@"
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-tests=$(cd "$(dirname "$0")" && pwd)
-source "$tests/window_session.sh" "$(realpath "$1")" "$work" "$tests"
+source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 
 # The window is 1280 x 960 on this screen, twice the VGA screen's 640 x 480: the source pixel
 # (400, 100) is at the window pixel (801, 201). From the centre the arrows reach the nearest
