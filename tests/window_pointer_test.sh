@@ -19,26 +19,6 @@ start_drawn() {
   sleep 0.5
 }
 
-# Screenshot of the X screen once it has stopped changing for a second (a busy machine can
-# stall a drawing for a moment), as $work/$1.xwd; up to a minute.
-settled_shot() {
-  local unchanged=0
-  xwd -root -silent >"$work/$1.xwd"
-  for _ in $(seq 300); do
-    sleep 0.2
-    cp "$work/$1.xwd" "$work/$1.previous.xwd"
-    xwd -root -silent >"$work/$1.xwd"
-    if cmp -s "$work/$1.previous.xwd" "$work/$1.xwd"; then
-      unchanged=$((unchanged + 1))
-      ((unchanged < 5)) || return 0
-    else
-      unchanged=0
-    fi
-  done
-  echo "the screen never settled for $1" >&2
-  return 1
-}
-
 finish() {
   key End space space
   timeout 60 tail --pid="$pid" -f /dev/null || true

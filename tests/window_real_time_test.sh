@@ -7,7 +7,15 @@ source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 open_window "$binary"
 key 1      # the two-page display, on which real time can be set
 key space  # leave the help screen
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d  # real time on, and drawn
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y  # real time on
+settled_shot panel
+key d  # drawn
+# The first picture shown, so that the key below comes while the program sleeps.
+for _ in $(seq 60); do
+  settled_shot picture
+  cmp -s "$work/panel.xwd" "$work/picture.xwd" || break
+done
+cmp -s "$work/panel.xwd" "$work/picture.xwd" && { echo "D drew no picture" >&2; exit 1; }
 # From the minute's first seconds on, the program sleeps for the rest of the minute.
 while [ "$(date +%-S)" -ge 40 ] || [ "$(date +%-S)" -lt 2 ]; do sleep 0.5; done
 key_minute=$(date +%H%M)

@@ -35,3 +35,23 @@ screenshot() {
   xwd -root -silent >"$work/shot.xwd"
   python3 "$tests/screenshot.py" "$command" "$work/shot.xwd" "$@"
 }
+
+# Screenshot of the X screen once it has stopped changing for a second (a busy machine can
+# stall a drawing for a moment), as $work/$1.xwd; up to a minute.
+settled_shot() {
+  local unchanged=0
+  xwd -root -silent >"$work/$1.xwd"
+  for _ in $(seq 300); do
+    sleep 0.2
+    cp "$work/$1.xwd" "$work/$1.previous.xwd"
+    xwd -root -silent >"$work/$1.xwd"
+    if cmp -s "$work/$1.previous.xwd" "$work/$1.xwd"; then
+      unchanged=$((unchanged + 1))
+      ((unchanged < 5)) || return 0
+    else
+      unchanged=0
+    fi
+  done
+  echo "the screen never settled for $1" >&2
+  return 1
+}
