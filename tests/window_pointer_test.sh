@@ -10,13 +10,13 @@ source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 target="801 201"
 arrows=$(printf 'Right %.0s' $(seq 11); printf 'Up %.0s' $(seq 16))
 
-# Starts the program on a drawn sky of fixed settings (the clock does not change the panel).
+# Starts the program on a drawn sky of fixed settings (the clock does not change the panel),
+# shown as $work/drawn.xwd: a press maps through the frame shown when it comes.
 start_drawn() {
   open_window "$binary" --display vga --date 21/6/2025 --time 22:00
-  sleep 0.5
   key space   # leave the help screen
   key d       # draw
-  sleep 0.5
+  settled_shot drawn
 }
 
 finish() {
@@ -33,7 +33,6 @@ same() {
 
 # The keyboard's way: arrows to the place, then F.
 start_drawn
-settled_shot drawn
 # shellcheck disable=SC2086
 key $arrows
 settled_shot keys_placed
