@@ -3,7 +3,9 @@
 
 Run by hand and before a release (not in CI), from anywhere in the repository:
 
-    tools/fault_run/fault_run.py [-j 8] [--only N|TEXT ...]
+    tools/fault_run/fault_run.py [-j 8] [--dir DIR] [--only N|TEXT ...]
+
+(--dir puts the copy, its builds and the report in DIR instead of build-faults/.)
 
 The faults are planted in a copy of the source tree (build-faults/src, refreshed from the working
 tree at every start), never in the working tree itself, so an interrupted run leaves nothing to
@@ -16,9 +18,9 @@ source), the web folder's check and the layers' check of both builds (a one-line
 no include) and the package and source-tarball tests (they check packaging, not behaviour). A
 fault is caught when the build fails (a step that runs the program, such as the icons) or a test
 fails twice in a row (a single failure is run again, so that a window test failing on a loaded
-machine does not count). A fault whose line is no longer in its file, or that does not compile, is reported as
-stale, to be mended. The report is also written to build-faults/report.txt. Exit status: 0 all
-caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
+machine does not count). A fault whose line is no longer in its file, or that does not compile,
+is reported as stale, to be mended. The report is also written to build-faults/report.txt. Exit
+status: 0 all caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
 """
 import argparse
 import filecmp
