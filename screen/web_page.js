@@ -177,14 +177,15 @@
     }
     const style = getComputedStyle(element);
     const gap = parseFloat(style.rowGap),
-      padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+      across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
+      down = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
     const keys = element.children.length;
     const keyWidth = graphicsScreen ? kKeyMinWidthCss : kTextKeyMinWidthCss;
-    const most = Math.max(1, Math.floor((width - padding + gap) / (keyWidth + gap)));
-    const rowsThatFill = Math.max(1, Math.floor((height - padding + gap) / (kKeyRowCss + gap)));
+    const most = Math.max(1, Math.floor((width - across + gap) / (keyWidth + gap)));
+    const rowsThatFill = Math.max(1, Math.floor((height - down + gap) / (kKeyRowCss + gap)));
     const columns = Math.min(most, Math.max(1, Math.ceil(keys / rowsThatFill)));
     const rows = Math.ceil(keys / columns);
-    const filled = Math.min(height, padding + rows * kKeyMostRowCss + (rows - 1) * gap);
+    const filled = Math.min(height, down + rows * kKeyMostRowCss + (rows - 1) * gap);
     element.style.gridTemplateColumns = `repeat(${columns}, 1fr)`;
     place(element, x, y + height - filled, width, filled);
   }
