@@ -16,9 +16,12 @@ import {fileURLToPath} from "node:url";
 import {serve} from "../tools/static_server.mjs";
 import {
   launch,
+  openPage,
   PredefinedNetworkConditions,
   press,
   servePage,
+  setHidden,
+  startYearSteps,
   waitForKeyWait,
   waitForShown,
 } from "../tests/web/page.mjs";
@@ -36,10 +39,8 @@ const kSlowDrawings = 10;
 const kSlowdown = 4; // CPU throttling, as on a modest phone
 const kIdleMs = 10000;
 const kStepsMs = 5000;
-const kSizes = [
-  {width: 800, height: 600},
-  {width: 1920, height: 1080},
-];
+const kBrowserSize = {width: 800, height: 600}; // the page's size where a figure names none
+const kSizes = [kBrowserSize, {width: 1920, height: 1080}];
 const kFirstFrameGoalMs = 2500;
 
 // The goals, each checked against its figure at the end.
@@ -67,13 +68,25 @@ function instrument() {
   }).observe(document, {subtree: true, attributeFilter: ["data-waiting"]});
 }
 
+// The page errors of every page; printed at the end.
+const errors = [];
+
+// A new page at the address, instrumented, once the program waits for its first key.
+const openInstrumented = (browser, url, viewport = kBrowserSize) =>
+  openPage(browser, url, errors, viewport, (page) => page.evaluateOnNewDocument(instrument));
+
+// The page's main-thread task time so far, in s, as a function to call again and again.
+async function taskSecondsOf(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Performance.enable");
+  return async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function firstFrameMs(browser, url) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(instrument);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openInstrumented(browser, url);
   const ms = await page.evaluate(() => window.benchMarks.firstFrame);
   await page.close();
   return ms;
@@ -101,29 +114,17 @@ async function throttledFirstFrame(browser, url) {
 // The page's task time over kIdleMs in a hidden tab while automatic steps run a year a time,
 // and the years drawn meanwhile.
 async function hiddenStepsCpu(browser, url) {
-  const page = await browser.newPage();
-  await page.goto(`${url}?display=ega`);
-  await waitForKeyWait(page);
-  await press(page, "Space");
-  await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, "Tab");
-  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
-    await press(page, key);
+  const page = await openPage(browser, `${url}?display=ega`, errors, kBrowserSize);
+  await startYearSteps(page);
   const year = () => page.evaluate(() => new URLSearchParams(location.search).get("date"));
-  const cdp = await page.createCDPSession();
-  await cdp.send("Performance.enable");
-  const taskSeconds = async () =>
-    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const taskSeconds = await taskSecondsOf(page);
   const measure = async () => {
     const [before, from] = [await taskSeconds(), await year()];
     await new Promise((resolve) => setTimeout(resolve, kIdleMs));
     return {cpu: (100 * ((await taskSeconds()) - before) * 1000) / kIdleMs, from, to: await year()};
   };
   const shown = await measure();
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", {configurable: true, get: () => true});
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(page, true);
   await new Promise((resolve) => setTimeout(resolve, 500)); // the step under way ends
   const hidden = await measure();
   await press(page, "Space");
@@ -151,22 +152,16 @@ async function rendererCpuMs(browser) {
 // Automatic steps on the two-page display with every step 0: the same picture drawn and shown
 // again and again; the pictures shown per second and the CPU they cost.
 async function automaticSteps(browser, url, viewport) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(instrument);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openInstrumented(browser, url, viewport);
   for (const key of ["1", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   for (let i = 0; i < 12; ++i) await press(page, "Tab");
   for (const key of ["y", "d"]) await press(page, key);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const shown = async () => page.evaluate(() => window.benchMarks.putMs.length);
+  const taskSeconds = await taskSecondsOf(page);
   const cdp = await page.createCDPSession();
-  await cdp.send("Performance.enable");
   await cdp.send("Profiler.enable");
-  const taskSeconds = async () =>
-    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const before = await shown();
   const tasksBefore = await taskSeconds();
   const cpu = await cpuMsOver(browser, kStepsMs);
@@ -215,11 +210,7 @@ function profileParts(profile) {
 // times with the CPU slowed, each D once the picture before is shown (as a visitor would press
 // it); with the time of each putImageData.
 async function drawings(browser, url, viewport) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(instrument);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openInstrumented(browser, url, viewport);
   for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const timed = async (count) => {
@@ -244,15 +235,10 @@ async function drawings(browser, url, viewport) {
 
 // The page's own tasks and its renderers' CPU over kIdleMs while it waits for a key.
 async function idleCpu(browser, url) {
-  const page = await browser.newPage();
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openPage(browser, url, errors, kBrowserSize);
   for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
-  const cdp = await page.createCDPSession();
-  await cdp.send("Performance.enable");
-  const taskSeconds = async () =>
-    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const taskSeconds = await taskSecondsOf(page);
   const before = await taskSeconds();
   const rendererMs = await rendererCpuMs(browser);
   const taskMs = 1000 * ((await taskSeconds()) - before);
@@ -428,3 +414,4 @@ function printGoals() {
 await main();
 drawingNative();
 printGoals();
+for (const error of errors) console.log(`page error: ${error}`);

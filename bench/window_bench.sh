@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real window by hand (not in CI): starts the program under Xvfb (1280 x 960, no
 # window manager) with SDL's software renderer (the default) and with the OpenGL renderer, and
-# prints start-up wall and CPU time to the first frame beside a bare SDL window and DOSBox,
-# peak memory at the panel, CPU while idle, CPU and wake-ups in real time between minutes, and
+# prints start-up wall and CPU time to the first frame beside a bare SDL window and DOSBox
+# (where installed), peak memory at the panel, CPU while idle, CPU and wake-ups in real time between minutes, and
 # the pictures per second and CPU of the automatic steps beside a bare SDL loop that writes and
 # presents the same window 60 times a second; then the time and memory of --render, the peers
 # where installed (dosbox, kstars, stellarium), and the goals beside the figures; then, on a

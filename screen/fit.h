@@ -7,6 +7,7 @@ inline constexpr int kAspectH = 3;
 
 struct PixelRect {
   int x, y, w, h;
+  bool operator==(const PixelRect&) const = default;
 };
 
 struct PixelSize {

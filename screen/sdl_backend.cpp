@@ -149,7 +149,7 @@ void SdlBackend::Present() {
 // Puts the last captured frame into the window: scaled to the largest centred 4:3 rectangle,
 // black bars around it. After a change of the window everything is drawn again.
 void SdlBackend::ShowFrame() {
-  if (windowChanged_) surfaceCurrent_ = false;
+  if (windowChanged_) shownSurface_ = nullptr;
   windowChanged_ = false;
   if (frame_.indices.empty()) return;
   if (!ShowFrameOnSurface()) ShowFrameThroughTexture();
@@ -168,8 +168,7 @@ bool SdlBackend::ShowFrameOnSurface() {
   }
   const PixelRect dest = PictureRect(surface->w, surface->h);
   if (dest.w <= 0 || dest.h <= 0) return true;
-  const bool whole = !surfaceCurrent_ || surface != shownSurface_ || dest.x != shownRect_.x ||
-                     dest.y != shownRect_.y || dest.w != shownRect_.w || dest.h != shownRect_.h ||
+  const bool whole = surface != shownSurface_ || dest != shownRect_ ||
                      frame_.width != shown_.width || frame_.height != shown_.height ||
                      frame_.colours != shown_.colours;
   if (SDL_LockSurface(surface) != 0) return true;
@@ -201,7 +200,6 @@ bool SdlBackend::ShowFrameOnSurface() {
   shown_ = frame_;
   shownSurface_ = surface;
   shownRect_ = dest;
-  surfaceCurrent_ = true;
   return true;
 }
 
@@ -367,12 +365,14 @@ void SdlBackend::PollInput() {
   TakeEvents();
 }
 
+// The frame last shown, not the adapter as it is now: a drawing under way is not yet seen.
 void SdlBackend::SavePicture() {
+  if (frame_.indices.empty()) return;
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const int scale = std::max(1, PictureRect(out_w, out_h).w / kFourByThreeWidth);
-  SDL_SetWindowTitle(window_, SaveWindowPicture(scale).c_str());
+  SDL_SetWindowTitle(window_, SaveWindowPicture(frame_, scale).c_str());
   titleRestoreMs_ = SDL_GetTicks() + kPictureTitleMs;
   titleReporting_ = true;
 }

@@ -58,11 +58,10 @@ class SdlBackend : public Backend {
   SharpScaler scaler_;
   IndexedFrame frame_;  // the last presented frame at the adapter's size
   // What the window surface shows, to find the rows a frame changes: the frame, the surface
-  // and the picture's place in it, while surfaceCurrent_.
+  // (null while it must be drawn whole) and the picture's place in it.
   IndexedFrame shown_;
   SDL_Surface* shownSurface_ = nullptr;
   PixelRect shownRect_{0, 0, 0, 0};
-  bool surfaceCurrent_ = false;
   std::vector<SDL_Rect> changedRects_;  // the parts of the surface sent to the display
   bool windowChanged_ = false;
   // Fullscreen made by resizing the window where no window manager does it.

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "screen/frame_image.h"
 #include "screen/picture_name.h"
 #include "screen/png_file.h"
 
@@ -89,9 +88,7 @@ std::string FolderForTitle(const std::string& folder) {
   return shown;
 }
 
-std::string SaveWindowPicture(int scale) {
-  IndexedFrame frame;
-  CaptureFrame(frame);
+std::string SaveWindowPicture(const IndexedFrame& frame, int scale) {
   const std::string folder = PictureFolder();
   std::error_code made;
   if (folder.empty()) made = std::make_error_code(std::errc::no_such_file_or_directory);

@@ -1,6 +1,7 @@
-// The window backend: the picture key (F12 and PrintScreen save what the window shows into the
-// picture folder, report it in the title for two seconds and never reach the program), and the
-// mouse, whose presses reach the program at the pixel of the frame under them.
+// The window backend: the picture key (F12 and PrintScreen save what the window shows, not a
+// drawing it has yet to show, into the picture folder, report it in the title for two seconds and
+// never reach the program), and the mouse, whose presses reach the program at the pixel of the
+// frame under them.
 #include "screen/sdl_backend.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,10 @@ class PictureKeyTest : public TempFolderTest {
 
 TEST_F(PictureKeyTest, SavesTheWindowPictureWithoutAKeyForTheProgram) {
   const std::string title_row = ConsoleRow(1);
+  window_.Present();
+  IndexedFrame shown;
+  CaptureFrame(shown);
+  WriteLn("a drawing under way, not shown yet");
   Press(SDL_SCANCODE_F12);
   Press(SDL_SCANCODE_PRINTSCREEN);
   EXPECT_TRUE(KeyBufferEmpty()) << "the key never reaches the program";
@@ -75,6 +80,8 @@ TEST_F(PictureKeyTest, SavesTheWindowPictureWithoutAKeyForTheProgram) {
   ASSERT_TRUE(ReadPng(pictures[0].string(), picture, error)) << error;
   EXPECT_EQ(picture.width * 3, picture.height * 4);
   EXPECT_EQ(picture.width % kFourByThreeWidth, 0) << "at the window's whole scale";
+  EXPECT_EQ(picture.argb, FourByThree(ExpandedFrame(shown), picture.width / kFourByThreeWidth).argb)
+      << "the frame shown";
 
   window_.WaitForInput(2100);
   EXPECT_STREQ(SDL_GetWindowTitle(Window()), "Zodivoro") << "the report lasts two seconds";
@@ -82,6 +89,7 @@ TEST_F(PictureKeyTest, SavesTheWindowPictureWithoutAKeyForTheProgram) {
 
 TEST_F(PictureKeyTest, ReportsAFailureInTheTitle) {
   setenv("XDG_PICTURES_DIR", "/proc", 1);  // a folder no one can write in
+  window_.Present();
   Press(SDL_SCANCODE_F12);
   EXPECT_EQ(std::string(SDL_GetWindowTitle(Window())).rfind("could not save: ", 0), 0u)
       << SDL_GetWindowTitle(Window());

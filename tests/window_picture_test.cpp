@@ -115,8 +115,10 @@ TEST_F(PictureFolderTest, SavesIntoThePicturesFolderMadeWhenMissing) {
   const fs::path current = Folder("clone");
   const fs::path was_current = fs::current_path();
   fs::current_path(current);
-  const std::string first = SaveWindowPicture(1);
-  const std::string second = SaveWindowPicture(1);
+  IndexedFrame frame;
+  CaptureFrame(frame);
+  const std::string first = SaveWindowPicture(frame, 1);
+  const std::string second = SaveWindowPicture(frame, 1);
   fs::current_path(was_current);
   EXPECT_EQ(first.rfind("saved zodivoro-", 0), 0u) << first;
   EXPECT_NE(first.find(".png in ~/Pictures"), std::string::npos) << first;
@@ -126,9 +128,9 @@ TEST_F(PictureFolderTest, SavesIntoThePicturesFolderMadeWhenMissing) {
 
   fs::remove_all(home_ / "Pictures");
   std::ofstream(home_ / "Pictures") << "a file where the folder would be";
-  EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(EEXIST)));
+  EXPECT_EQ(SaveWindowPicture(frame, 1), "could not save: " + std::string(std::strerror(EEXIST)));
   setenv("HOME", "home", 1);
-  EXPECT_EQ(SaveWindowPicture(1), "could not save: " + std::string(std::strerror(ENOENT)));
+  EXPECT_EQ(SaveWindowPicture(frame, 1), "could not save: " + std::string(std::strerror(ENOENT)));
 }
 
 // The night picture is saved as the window shows it: red on black.
@@ -137,8 +139,10 @@ TEST_F(PictureFolderTest, TheNightPictureIsSavedRedOnBlack) {
   HeadlessBackend backend;
   StartGraphicsScreen(backend, kVga, 2);  // the panel's text in its colours
   NightPicture = true;
-  const std::string title = SaveWindowPicture(1);
+  IndexedFrame frame;
+  CaptureFrame(frame);
   NightPicture = false;
+  const std::string title = SaveWindowPicture(frame, 1);
   SetBackend(nullptr);
   ASSERT_EQ(title.rfind("saved ", 0), 0U) << title;
   FrameImage png;

@@ -92,8 +92,10 @@ session() {
 
 : >"$tools/stderr"
 mkdir -p "$tools/home"
-first_frames bare="$tools/bare_window" soft="$binary" gl="SDL_RENDER_DRIVER=opengl $binary" \
-  dosbox="env -u LD_PRELOAD dosbox" >"$tools/starts"
+starters=(bare="$tools/bare_window" soft="$binary" gl="SDL_RENDER_DRIVER=opengl $binary")
+# DOSBox only where it is installed: elsewhere its start would wait for a frame that never comes.
+if command -v dosbox >/dev/null; then starters+=(dosbox="env -u LD_PRELOAD dosbox"); fi
+first_frames "${starters[@]}" >"$tools/starts"
 bare_ms=$(median_of bare 2) bare_cpu=$(median_of bare 3)
 soft_ms=$(median_of soft 2) soft_cpu_start=$(median_of soft 3)
 gl_ms=$(median_of gl 2) gl_cpu_start=$(median_of gl 3)
@@ -112,7 +114,9 @@ printf '%-44s %12s %12s\n' "start to first frame, ms (median of $runs)" "$soft_m
 printf '%-44s %12s %12s\n' "  bare SDL window without OpenGL, ms" "$bare_ms" "$bare_ms"
 printf '%-44s %12s %12s\n' "  ratio to the bare window" "$(ratio "$soft_ms" "$bare_ms")" \
   "$(ratio "$gl_ms" "$bare_ms")"
-printf '%-44s %12s %12s\n' "  DOSBox's first window, ms" "$dosbox_ms" "$dosbox_ms"
+if [ -n "$dosbox_ms" ]; then
+  printf '%-44s %12s %12s\n' "  DOSBox's first window, ms" "$dosbox_ms" "$dosbox_ms"
+fi
 printf '%-44s %12s %12s\n' "CPU to the first frame, all threads, ms" "$soft_cpu_start" \
   "$gl_cpu_start"
 printf '%-44s %12s %12s\n' "  bare SDL window, ms" "$bare_cpu" "$bare_cpu"
@@ -191,7 +195,9 @@ goal "start to the first frame, times the bare window's" "$(ratio "$soft_ms" "$b
   most 1.05
 goal "CPU to the first frame, times the bare window's" "$(ratio "$soft_cpu_start" "$bare_cpu")" \
   "x" most 1.05
-goal "start to the first frame, times DOSBox's" "$(ratio "$soft_ms" "$dosbox_ms")" "x" most 1.0
+if [ -n "$dosbox_ms" ]; then
+  goal "start to the first frame, times DOSBox's" "$(ratio "$soft_ms" "$dosbox_ms")" "x" most 1.0
+fi
 goal "real time between minutes, CPU ticks in ${real_seconds} s" "$soft_ir" "" most 0
 goal "real time between minutes, wake-ups in ${real_seconds} s" "$soft_wake" "" most 1
 goal "real time: the new minute shown after" "$soft_off" "ms" most 100

@@ -1,7 +1,9 @@
 // Preloaded into the program by the window benchmark: counts the frames it presents through
 // SDL_UpdateWindowSurface or SDL_UpdateWindowSurfaceRects (the software renderer's window
-// surface) or SDL_RenderPresent (other renderers), and notes the wall-clock time of the last one,
-// in the file named by ZV_PRESENT_COUNT (two 64-bit numbers: count, nanoseconds since the epoch).
+// surface) or SDL_RenderPresent (other renderers), and notes the wall-clock time of the last one
+// and the CPU time up to the first, in the file named by ZV_PRESENT_COUNT (three 64-bit numbers:
+// count, the last one's nanoseconds since the epoch, the nanoseconds all threads had run at the
+// first).
 #include <SDL.h>
 #include <dirent.h>
 #include <dlfcn.h>

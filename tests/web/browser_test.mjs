@@ -14,7 +14,9 @@ import {pathToFileURL} from "node:url";
 import {
   compareScreens,
   countTones,
+  endProgram,
   firstDifference,
+  kIphone,
   launch,
   nativeText,
   openPage,
@@ -23,16 +25,20 @@ import {
   pressControl,
   readCanvas,
   readSessions,
+  resolves,
+  said,
   servePage,
+  setHidden,
+  startYearSteps,
   tapKey,
   tapLine,
+  turned,
   typeLine,
   waitForKeyWait,
   waitForShown,
 } from "./page.mjs";
 
 const [webFolder, webScreens, casesFile, work, nativeProgram] = process.argv.slice(2);
-const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kTablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kTouchSession = "touch_tour";
 const nativeFolder = path.join(work, "native");
@@ -41,7 +47,7 @@ const compareSnap = (page, session, snap, label = "") =>
   compareScreens(page, {native: nativeFolder, work}, session, snap, label);
 
 async function runSession(browser, url, session, errors) {
-  const taps = session.lines.some((line) => line.verb === "tap");
+  const taps = session.lines.some(({verb}) => verb === "tap" || verb === "twice");
   const viewport = {width: 1024, height: 800, hasTouch: taps};
   const page = await openPage(browser, url + optionsQuery(session), errors, viewport);
   let same = true;
@@ -132,12 +138,11 @@ async function keyBarBesidePicture(page, label) {
 // On phones and tablets held either way the key bar of the graphics screen lies beside or below
 // the picture with every key inside it, large enough for a finger.
 async function keyBarFits(browser, url, errors) {
-  const turned = ({width, height, ...rest}) => ({width: height, height: width, ...rest});
   let ok = true;
-  for (const viewport of [kPhone, turned(kPhone), kTablet, turned(kTablet)]) {
+  for (const viewport of [kIphone, turned(kIphone), kTablet, turned(kTablet)]) {
     const label = `${viewport.width} x ${viewport.height}`;
     const page = await openPage(browser, `${url}?display=vga`, errors, viewport);
-    await press(page, "Space");
+    await tapKey(page, "Space");
     await waitForKeyWait(page);
     ok = (await keyBarBesidePicture(page, label)) && ok;
     const outside = await page.$$eval("#keybar button", (keys) => {
@@ -164,8 +169,6 @@ async function keyBarFits(browser, url, errors) {
   }
   return ok;
 }
-
-const said = (page) => page.$eval("#said", (region) => region.textContent);
 
 // The text mirror at a snap says what the native program's screen text says there, its code
 // page 437 read by this test's own table.
@@ -196,17 +199,14 @@ async function touchTour(browser, url, session, errors, label, viewport) {
   for (let field = 0; field < 13; ++field) await tapKey(page, "Tab"); // to the realtime switch
   await tapKey(page, "Y");
   await tapKey(page, "D");
-  const follows = async (word) =>
-    page
-      .waitForFunction(
+  const follows = (word) =>
+    resolves(
+      page.waitForFunction(
         (w) => document.getElementById("said").textContent.startsWith(w),
         {timeout: 20000},
         word,
-      )
-      .then(
-        () => true,
-        () => false,
-      );
+      ),
+    );
   const real = await follows("real");
   await tapKey(page, "Space");
   const ready = await follows("ready");
@@ -352,7 +352,7 @@ async function evenPixels(browser, url, errors) {
     [{width: 1920, height: 1440, deviceScaleFactor: 1}, "vga", 3],
     [{width: 640, height: 516, deviceScaleFactor: 2}, "vga", 2],
     [{width: 1000, height: 700, deviceScaleFactor: 1}, "vga", 0],
-    [kPhone, "vga", 0],
+    [kIphone, "vga", 0],
     [{width: 1280, height: 960, deviceScaleFactor: 1}, "ega", 0], // 350 rows at 4:3
   ];
   let ok = true;
@@ -363,8 +363,9 @@ async function evenPixels(browser, url, errors) {
       errors,
       viewport,
     );
-    await press(page, "Space");
-    await press(page, "D");
+    const pressKey = viewport.hasTouch ? tapKey : press; // a phone's keys are the key bar's
+    await pressKey(page, "Space");
+    await pressKey(page, "D");
     await waitForKeyWait(page);
     const frame = await readCanvas(page);
     const shown = await readShown(page);
@@ -433,40 +434,22 @@ async function installable(browser, url, errors) {
 const drawnYear = (page) =>
   page.evaluate(() => Number(new URLSearchParams(location.search).get("date").split("/")[2]));
 
-// Sets the page hidden or shown, as the browser does when its tab is switched.
-const setHidden = (page, hidden) =>
-  page.evaluate((h) => {
-    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
-    Object.defineProperty(document, "visibilityState", {
-      configurable: true,
-      get: () => (h ? "hidden" : "visible"),
-    });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, hidden);
-
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Automatic steps a year at a time: they stop where they are while the page is hidden and go on
 // when it is shown.
 async function hiddenPageHoldsSteps(browser, url, errors) {
   const page = await openPage(browser, `${url}?display=ega&step-ms=100`, errors);
-  await press(page, "Space");
-  await waitForKeyWait(page);
-  for (let field = 0; field < 12; ++field) await press(page, "Tab");
-  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
-    await press(page, key);
+  await startYearSteps(page);
   // The years go on, until the page is hidden; the step under way then ends, and no other.
   const passes = (year) =>
-    page
-      .waitForFunction(
+    resolves(
+      page.waitForFunction(
         (y) => Number(new URLSearchParams(location.search).get("date")?.split("/")[2]) > y,
         {timeout: 20000, polling: 20},
         year,
-      )
-      .then(
-        () => true,
-        () => false,
-      );
+      ),
+    );
   await passes(-Infinity); // the first picture of the steps
   const running = [await drawnYear(page)];
   running.push((await passes(running[0])) ? await drawnYear(page) : running[0]);
@@ -491,11 +474,7 @@ async function hiddenPageHoldsSteps(browser, url, errors) {
 // A number that cannot be read rings the bell: one tone through Web Audio; none while the
 // toolbar's sound is off, one again when it is on.
 async function bellSounds(browser, url, errors) {
-  const page = await browser.newPage();
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await countTones(page);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openPage(browser, url, errors, undefined, countTones);
   for (const key of ["2", "Space"]) await press(page, key);
   await waitForKeyWait(page);
   const tones = [];
@@ -521,25 +500,19 @@ async function bellSounds(browser, url, errors) {
 async function fullScreenToggles(browser, url, errors) {
   const page = await openPage(browser, url, errors);
   await pressControl(page, "Full screen");
-  const entered = await page
-    .waitForFunction(
+  const entered = await resolves(
+    page.waitForFunction(
       () => !!document.fullscreenElement || document.body.classList.contains("css-full-screen"),
       {timeout: 5000},
-    )
-    .then(
-      () => true,
-      () => false,
-    );
+    ),
+  );
   await pressControl(page, "Full screen");
-  const left = await page
-    .waitForFunction(
+  const left = await resolves(
+    page.waitForFunction(
       () => !document.fullscreenElement && !document.body.classList.contains("css-full-screen"),
       {timeout: 5000},
-    )
-    .then(
-      () => true,
-      () => false,
-    );
+    ),
+  );
   await page.close();
   if (!entered || !left) console.log(`full screen entered ${entered}, left ${left}`);
   return entered && left;
@@ -549,8 +522,7 @@ async function fullScreenToggles(browser, url, errors) {
 // which has the focus, brings back the title screen at Enter.
 async function endedPageStartsAgain(browser, url, errors) {
   const page = await openPage(browser, url, errors);
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page);
   const text = await page.$eval("#ended", (e) => e.innerText);
   const canvasHidden = await page.$eval("#screen", (e) => e.hidden);
   await Promise.all([page.waitForNavigation(), press(page, "Enter")]);
@@ -566,10 +538,7 @@ async function endedPageStartsAgain(browser, url, errors) {
 async function fileRefusalSaysSo(browser) {
   const page = await browser.newPage();
   await page.goto(pathToFileURL(path.join(webFolder, "index.html")).href);
-  const shown = await page.waitForSelector("#failed:not([hidden])", {timeout: 10000}).then(
-    () => true,
-    () => false,
-  );
+  const shown = await resolves(page.waitForSelector("#failed:not([hidden])", {timeout: 10000}));
   await page.close();
   if (!shown) console.log("a page opened as a file showed no message when its module was refused");
   return shown;
@@ -595,7 +564,7 @@ async function main() {
     }
     const tour = sessions.find(({name}) => name === kTouchSession);
     for (const [label, viewport] of [
-      ["phone", kPhone],
+      ["phone", kIphone],
       ["tablet", kTablet],
     ]) {
       passed = (await touchTour(browser, server.url, tour, errors, label, viewport)) && passed;

@@ -8,48 +8,35 @@ import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-import {launch, readCanvas, servePage, waitForKeyWait} from "./page.mjs";
+import {
+  compareScreens,
+  launch,
+  openPage,
+  pressControl,
+  readCanvas,
+  servePage,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [webFolder, webScreens, work] = process.argv.slice(2);
 const kCapeTown = {latitude: -33.92, longitude: 18.42, accuracy: 10};
 const kZone = "Africa/Johannesburg"; // a zone clock 46 minutes ahead of Cape Town's mean time
 const kMsPerDegree = 4 * 60 * 1000;
 const kMostGreenOrBlueOfRed = 0.3;
+const errors = [];
 
-function readPpm(file) {
-  const data = fs.readFileSync(file);
-  const [magic, width, height, depth] = data.toString("latin1", 0, 32).split(/\s+/);
-  const header = [magic, width, height, depth].join(" ").length + 1;
-  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
-}
-
-// The pixels where the native screen and the page's frame differ.
-function differingPixels(native, page) {
-  if (native.width !== page.width || native.height !== page.height) return Infinity;
-  let count = 0;
-  for (let i = 0; i < native.width * native.height; ++i) {
-    for (let c = 0; c < 3; ++c) count += native.rgb[3 * i + c] !== page.rgba[4 * i + c] ? 1 : 0;
-  }
-  return count;
-}
-
-// The native program's screen after the help screen and a drawing with the options.
-function nativeScreen(options) {
+// Whether the page shows the native program's screen after the help screen and a drawing with
+// the options (written as here-drawn.ppm in the work folder).
+function sameAsNative(page, options) {
   const cases = path.join(work, "here.txt");
   fs.writeFileSync(cases, `case here\noptions ${options.join(" ")}\nkeys Space D\nsnap drawn\n`);
   execFileSync(webScreens, [cases, work], {stdio: "inherit"});
-  return readPpm(path.join(work, "here-drawn.ppm"));
+  return compareScreens(page, {native: work, work}, "here", "drawn");
 }
 
-async function openPage(browser, url) {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 800});
-  await page.emulateTimezone(kZone);
-  page.on("pageerror", (error) => console.log(`page error: ${error}`) || (page.failed = true));
-  await page.goto(url);
-  await waitForKeyWait(page);
-  return page;
-}
+// A new page at the address in the zone's time, once the program waits for its first key.
+const openInZone = (browser, url) =>
+  openPage(browser, url, errors, undefined, (page) => page.emulateTimezone(kZone));
 
 const search = (page) => page.evaluate(() => new URLSearchParams(location.search));
 const parameter = (page, name) =>
@@ -64,16 +51,15 @@ function check(condition, what) {
 async function placeGranted(browser, url) {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(new URL(url).origin, ["geolocation"]);
-  const page = await openPage(context, url + "?display=vga");
+  const page = await openInZone(context, url + "?display=vga");
   await page.setGeolocation(kCapeTown);
-  await Promise.all([page.waitForNavigation(), page.click("#here")]);
+  await Promise.all([page.waitForNavigation(), pressControl(page, "Here and now")]);
   await page.waitForFunction(() => new URLSearchParams(location.search).has("time"), {
     timeout: 60000,
     polling: 50,
   });
   await waitForKeyWait(page);
   const started = await page.evaluate(() => Date.now());
-  const frame = await readCanvas(page);
   const [latitude, longitude, date, time] = await Promise.all(
     ["latitude", "longitude", "date", "time"].map((name) => parameter(page, name)),
   );
@@ -87,28 +73,25 @@ async function placeGranted(browser, url) {
     `granted: the address has ` + `latitude ${latitude} and longitude ${longitude}`,
   );
   passed = check(drift <= 1, `granted: ${time} is the mean time of 18.42 E`) && passed;
-  const native = nativeScreen([
+  const same = await sameAsNative(page, [
     "--display=vga",
     "--latitude=-34",
     "--longitude=18.42",
     `--date=${date}`,
     `--time=${time}`,
   ]);
-  const differing = differingPixels(native, frame);
-  passed =
-    check(differing === 0, `granted: the picture is the native one (${differing} ` + "differ)") &&
-    passed;
+  passed = check(same, "granted: the picture is the native one") && passed;
   await context.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // Refused: one clear line, the address and the program as they were.
 async function placeRefused(browser, url) {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(new URL(url).origin, []);
-  const page = await openPage(context, url + "?display=vga&latitude=10");
+  const page = await openInZone(context, url + "?display=vga&latitude=10");
   const before = String(await search(page));
-  await page.click("#here");
+  await pressControl(page, "Here and now");
   await page.waitForFunction(
     () => /not allowed/.test(document.getElementById("notice").textContent),
     {timeout: 30000, polling: 50},
@@ -127,12 +110,12 @@ async function placeRefused(browser, url) {
       "refused: the program goes on",
     ) && passed;
   await context.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // Found: the page starts afresh turned to the constellation, highlighted, and says where.
 async function constellationFound(browser, url) {
-  const page = await openPage(
+  const page = await openInZone(
     browser,
     url + "?display=vga&latitude=-34&date=21/12/2025&time=23:00",
   );
@@ -172,13 +155,13 @@ async function constellationFound(browser, url) {
       `found: below the horizon the page says "${line}"`,
     ) && passed;
   await page.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 // The night switch: every lit pixel red at once, the choice kept for the next visit, F9 too.
 async function nightSwitch(browser, url) {
-  const page = await openPage(browser, url + "?display=vga");
-  await page.click("#night");
+  const page = await openInZone(browser, url + "?display=vga");
+  await pressControl(page, "Night picture");
   await page.waitForFunction(
     () => {
       const {data} = Module.zodivoroPage.source;
@@ -207,7 +190,7 @@ async function nightSwitch(browser, url) {
       "night: F9 switches it off",
     ) && passed;
   await page.close();
-  return passed && !page.failed;
+  return passed;
 }
 
 async function main() {
@@ -225,7 +208,8 @@ async function main() {
     await browser.close();
     await server.close();
   }
-  if (!passed) process.exit(1);
+  for (const error of errors) console.log(`page error: ${error}`);
+  if (!passed || errors.length) process.exit(1);
   console.log("here and now test passed");
 }
 

@@ -104,20 +104,30 @@ function screenPoint(page, x, y) {
   );
 }
 
+const lastScreenTapMs = new WeakMap(); // by page: Date.now() after its last tap on the screen
+
+// Resolves once a tap on the screen would not be the second of a double tap: the double-tap
+// interval after the page's last one.
+async function doubleTapIntervalPassed(page) {
+  const restMs = (lastScreenTapMs.get(page) ?? -Infinity) + kDoubleTapMs - Date.now();
+  if (restMs > 0) await new Promise((resolve) => setTimeout(resolve, restMs));
+}
+
 // A finger's tap on the centre of the screen's pixel (x, y) as the page shows it (maybe
-// zoomed), after the double-tap interval so that it counts as a tap of its own, taps times at
+// zoomed), past the double-tap interval so that it counts as a tap of its own, taps times at
 // once; the page needs touch (hasTouch) for it.
 export async function tapScreen(page, x, y, times = 1) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  await doubleTapIntervalPassed(page);
   const at = await screenPoint(page, x, y);
   for (let i = 0; i < times; ++i) await page.touchscreen.tap(at.x, at.y);
+  lastScreenTapMs.set(page, Date.now());
 }
 
 // Two taps of a finger on the screen's pixels first and second ([x, y]; the same by default) as
 // quickly as the browser takes them, sent together so that a busy machine does not part them;
 // the page needs touch (hasTouch).
 export async function doubleTapScreen(page, first, second = first) {
-  await new Promise((resolve) => setTimeout(resolve, kDoubleTapMs));
+  await doubleTapIntervalPassed(page);
   const points = [];
   for (const [x, y] of [first, second]) points.push([await screenPoint(page, x, y)]);
   const cdp = await page.createCDPSession();
@@ -128,6 +138,7 @@ export async function doubleTapScreen(page, first, second = first) {
     touch("touchStart", points[1]),
     touch("touchEnd", []),
   ]);
+  lastScreenTapMs.set(page, Date.now());
   await cdp.detach();
 }
 
@@ -140,6 +151,13 @@ export async function typeLine(page, {verb, words}, pressKey = press) {
   if (verb === "twice") await tapScreen(page, Number(words[0]), Number(words[1]), 2);
 }
 
+// Whether the promise resolves: false where it rejects, as a wait that runs out of time.
+export const resolves = (promise) =>
+  promise.then(
+    () => true,
+    () => false,
+  );
+
 // Resolves when the program has taken every key and sleeps waiting for the next.
 export async function waitForKeyWait(page, timeout = 60000) {
   await page.waitForFunction(() => document.getElementById("screen")?.dataset.waiting === "1", {
@@ -147,6 +165,27 @@ export async function waitForKeyWait(page, timeout = 60000) {
     polling: 20,
   });
 }
+
+// From the help screen, automatic steps a year at a time: the panel's switch for them on, a
+// step of 1 in the years, D.
+export async function startYearSteps(page) {
+  await press(page, "Space");
+  await waitForKeyWait(page);
+  for (let field = 0; field < 12; ++field) await press(page, "Tab");
+  for (const key of ["Y", "Tab", "Tab", "1", "Space", "Space", "Space", "D"])
+    await press(page, key);
+}
+
+// Sets the page hidden or shown, as the browser does when its tab is switched.
+export const setHidden = (page, hidden) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => (h ? "hidden" : "visible"),
+    });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
 
 // Counts in window.tones, from the page's start on, the tones its bell sounds through Web Audio.
 export async function countTones(page) {
@@ -192,7 +231,8 @@ export async function tapKey(page, key) {
   await tapElement(page, button);
 }
 
-async function tapElement(page, element) {
+// A finger's tap on the middle of the element.
+export async function tapElement(page, element) {
   const box = await element.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
@@ -231,6 +271,16 @@ export async function goOffline(page, server) {
 
 // Taps one line of a session: keys on the key bar, places on the screen.
 export const tapLine = (page, line) => typeLine(page, line, tapKey);
+
+// What the page's text mirror says the screen shows.
+export const said = (page) => page.$eval("#said", (region) => region.textContent);
+
+// Ends the program from its title screen (the help screen, End, a key, the closing screen's
+// key), each key given to pressKey, the keyboard's by default; resolves once the page says so.
+export async function endProgram(page, pressKey = press) {
+  for (const key of ["2", "Space", "End", "Space", "Space"]) await pressKey(page, key);
+  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+}
 
 // The address query that gives the options of a session's "options" line ('' for none).
 export function optionsQuery(session) {

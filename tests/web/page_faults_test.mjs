@@ -6,11 +6,16 @@
 import {
   countTones,
   doubleTapScreen,
+  endProgram,
   launch,
+  openPage,
   press,
   pressControl,
   readCanvas,
+  resolves,
+  said,
   servePage,
+  tapKey,
   tapScreen,
   waitForKeyWait,
 } from "./page.mjs";
@@ -23,15 +28,9 @@ let browser = null;
 let server = null;
 const errors = [];
 
-async function openPage(query = "", viewport = kDesktop, before = async () => {}) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await before(page);
-  await page.goto(server.url + query);
-  await waitForKeyWait(page);
-  return page;
-}
+// A new page at the site's address with the query, once the program waits for its first key.
+const openAt = (query = "", viewport = kDesktop, before) =>
+  openPage(browser, server.url + query, errors, viewport, before);
 
 async function typeKeys(page, keys) {
   for (const key of keys) await press(page, key);
@@ -44,13 +43,13 @@ const optionError = (page) => page.$eval("#option-error", (e) => (e.hidden ? "" 
 // '?fisheye' opens on the fish-eye sky, and the address the page writes after the drawing opens
 // on the same sky.
 async function optionWithoutValueOpens() {
-  const first = await openPage("?fisheye&display=vga");
+  const first = await openAt("?fisheye&display=vga");
   const shown = await optionError(first);
   await typeKeys(first, ["Space", "D"]);
   const address = new URL(first.url());
   const drawn = await readCanvas(first);
   await first.close();
-  const again = await openPage(address.search);
+  const again = await openAt(address.search);
   const shownAgain = await optionError(again); // the address opens on the sky it names
   const same = sameCanvas(drawn, await readCanvas(again));
   await again.close();
@@ -78,13 +77,14 @@ async function keyBarLabelsDoTheirKeys() {
     ["\u21e4 Tab", "Shift+Tab"],
     ["D draw", "D"],
   ]) {
-    const typed = await openPage("?display=vga", kDesktop);
+    const typed = await openAt("?display=vga", kDesktop);
     await typeKeys(typed, ["Space", "Tab", key]);
     const expected = await readCanvas(typed);
     await typed.close();
-    const tapped = await openPage("?display=vga", kTouch);
-    await typeKeys(tapped, ["Space", "Tab"]);
+    const tapped = await openAt("?display=vga", kTouch);
     await showKeyBar(tapped);
+    for (const key of ["Space", "Tab"]) await tapKey(tapped, key);
+    await waitForKeyWait(tapped);
     await pressControl(tapped, label, {touch: true});
     await waitForKeyWait(tapped);
     const same = sameCanvas(expected, await readCanvas(tapped));
@@ -104,7 +104,7 @@ async function showKeyBar(page) {
 
 // The on-screen keys chosen on and off from the tools stay so at the next visit.
 async function keyBarChoiceRemembered() {
-  const page = await openPage();
+  const page = await openAt();
   const seen = [await keyBarShown(page)];
   for (let i = 0; i < 2; ++i) {
     await pressControl(page, "On-screen keys");
@@ -120,10 +120,9 @@ async function keyBarChoiceRemembered() {
 
 // Once the program has ended no key bar comes back, not when the page is laid out anew.
 async function noKeyBarAfterTheEnd() {
-  const page = await openPage("", kTouch);
+  const page = await openAt("", kTouch);
   await showKeyBar(page);
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page, tapKey);
   await page.setViewport({...kTouch, width: 800});
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const shown = await keyBarShown(page);
@@ -137,8 +136,10 @@ async function noKeyBarAfterTheEnd() {
 // first placed (a finger's single tap highlights only on the cross or a step from it).
 async function doubleTapHighlights() {
   const sky = async () => {
-    const page = await openPage("?display=vga&latitude=40", kTouch);
-    await typeKeys(page, ["Space", "D"]);
+    const page = await openAt("?display=vga&latitude=40", kTouch);
+    await showKeyBar(page);
+    for (const key of ["Space", "D"]) await tapKey(page, key);
+    await waitForKeyWait(page);
     return page;
   };
   const [first, second] = [
@@ -166,7 +167,7 @@ async function doubleTapHighlights() {
 // In the page's own full screen (a browser without the full screen API) the line of tools lies
 // below the on-screen keys, not over them.
 async function toolLineBesideKeysInPageFullScreen() {
-  const page = await openPage("", kTouch, (page) =>
+  const page = await openAt("", kTouch, (page) =>
     page.evaluateOnNewDocument(() => {
       Object.defineProperty(Document.prototype, "fullscreenEnabled", {get: () => false});
     }),
@@ -184,8 +185,6 @@ async function toolLineBesideKeysInPageFullScreen() {
   return ok;
 }
 
-const said = (page) => page.$eval("#said", (e) => e.textContent);
-
 // Copying the link says so and leaves what the screen's text says.
 async function copiedLinkKeepsScreenText() {
   await browser
@@ -194,17 +193,14 @@ async function copiedLinkKeepsScreenText() {
       "clipboard-read",
       "clipboard-sanitized-write",
     ]);
-  const page = await openPage();
+  const page = await openAt();
   const before = await said(page);
   await pressControl(page, "Copy the link to this sky");
-  const told = await page
-    .waitForFunction(() => document.getElementById("told").textContent === "link copied", {
+  const told = await resolves(
+    page.waitForFunction(() => document.getElementById("told").textContent === "link copied", {
       timeout: 10000,
-    })
-    .then(
-      () => true,
-      () => false,
-    );
+    }),
+  );
   const after = await said(page);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   const address = page.url();
@@ -260,7 +256,7 @@ async function muteWhileLoadingKept() {
 
 // A browser that starts the download of a saved picture late still finds the picture.
 async function lateDownloadFindsPicture() {
-  const page = await openPage("?display=vga", kDesktop, async (page) => {
+  const page = await openAt("?display=vga", kDesktop, async (page) => {
     await page.setBypassCSP(true); // the page's policy keeps its own fetches to its site
     await page.evaluateOnNewDocument(() => {
       HTMLAnchorElement.prototype.click = function () {

@@ -22,9 +22,13 @@ import {
   nativeText,
   openPage,
   optionsQuery,
+  pressControl,
   readSessions,
+  said,
   servePage,
+  tapElement,
   tapKey,
+  tapLine,
   tapScreen,
   turned,
   waitForKeyWait,
@@ -36,8 +40,6 @@ const kDesktop = {width: 1024, height: 800, deviceScaleFactor: 1};
 const kEdgeCss = 3; // a key bar key is tapped this far inside its edge nearest the picture
 const kNightTintShare = 0.1; // at night green and blue are each at most this share of red
 
-const said = (page) => page.$eval("#said", (region) => region.textContent);
-
 // The frame and the screen's text at a snap, both as the native program's.
 async function snapSame(page, session, snap, label) {
   const same = await compareScreens(page, folders, session, snap, label);
@@ -46,13 +48,6 @@ async function snapSame(page, session, snap, label) {
   if (text === expected) return same;
   console.log(`${session}-${snap}${label}: the page says ${firstDifference(text, expected)}`);
   return false;
-}
-
-// A finger's tap on the middle of the element.
-async function tapElement(page, selector) {
-  const element = await page.waitForSelector(selector, {visible: true, timeout: 10000});
-  const box = await element.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
 // A key of the key bar tapped just inside its edge that faces the picture.
@@ -101,11 +96,10 @@ async function bottomRowReachesPicture(browser, url, session, errors) {
       if (verb === "tap") await tapScreen(page, Number(words[0]), Number(words[1]));
       if (verb !== "keys") continue;
       for (const key of words) {
-        if (form || key === "Space") {
-          await page.keyboard.press(key === "Space" ? " " : key);
-        } else {
-          await tapKeyNearPicture(page, key);
-        }
+        if (key === "Space")
+          await tapKey(page, key); // on the help screen
+        else if (form) await page.keyboard.press(key);
+        else await tapKeyNearPicture(page, key);
       }
     }
     await page.close();
@@ -129,7 +123,7 @@ function countingTaps(page) {
 // Types the text into the form's control, over what it shows, after a tap on it; Enter, which
 // a phone's keyboard sends as Done, enters it.
 async function typeInto(page, selector, text) {
-  await tapElement(page, selector);
+  await tapElement(page, await page.waitForSelector(selector, {visible: true, timeout: 10000}));
   await page.$eval(selector, (input) => input.select());
   await page.keyboard.type(text);
   await page.keyboard.press("Enter");
@@ -152,14 +146,14 @@ async function formTypesIntoProgram(browser, url, session, errors) {
   await tapKey(page, "Space");
   await waitForKeyWait(page);
   const start = counter.taps;
-  await tapElement(page, "#form-toggle");
+  await pressControl(page, "The panel as a form", {touch: true});
   await page.waitForSelector("#form-controls input", {visible: true, timeout: 10000});
   await typeInto(page, "#field-0", "-34");
   await typeInto(page, "#field-1", "21/6/2025");
   const dateTaps = 1;
   await typeInto(page, "#field-4", "22:00");
   let same = await snapSame(page, session.name, "filled", " form");
-  await tapElement(page, '#form-commands button[data-key="D"]');
+  await pressControl(page, "Draw", {touch: true});
   same = (await snapSame(page, session.name, "drawn", " form")) && same;
   await page.screenshot({path: path.join(work, "phone.png")}); // the README's docs/phone.png
   const taps = counter.taps - start - dateTaps;
@@ -188,11 +182,10 @@ async function orionInFourTaps(browser, url, session, errors) {
   const page = await openPhone(browser, url + optionsQuery(session), kIphone, errors, false);
   const counter = countingTaps(page);
   let same = true;
-  for (const {verb, words} of session.lines) {
-    const [x, y] = words.map(Number);
-    if (verb === "snap") same = (await snapSame(page, session.name, words[0], " phone")) && same;
-    if (verb === "tap") await tapScreen(page, x, y);
-    if (verb === "twice") await tapScreen(page, x, y, 2);
+  for (const line of session.lines) {
+    if (line.verb === "snap")
+      same = (await snapSame(page, session.name, line.words[0], " phone")) && same;
+    else await tapLine(page, line);
   }
   const name = await said(page).then((text) => text.split("\n")[0]);
   await page.close();

@@ -10,18 +10,22 @@ import path from "node:path";
 import test from "node:test";
 
 import {
+  compareScreens,
   kIpad,
   kIphone,
   kPixel,
   kSmallPhone,
   launch,
+  openPage,
   press,
+  pressControl,
   readCanvas,
   readSessions,
   servePage,
+  tapKey,
+  tapLine,
   tapScreen,
   turned,
-  typeLine,
   waitForKeyWait,
   waitForShown,
 } from "./page.mjs";
@@ -30,21 +34,6 @@ const [site, webScreens, casesFile, work] = process.argv.slice(2);
 const kPinch = 2.5;
 const kFingersApartCss = 40;
 const kPinchSteps = 8;
-
-function readPpm(file) {
-  const data = fs.readFileSync(file);
-  const [magic, width, height] = data.toString("latin1", 0, 32).split(/\s+/);
-  assert.equal(magic, "P6");
-  const header = data.indexOf("255\n") + 4;
-  return {width: Number(width), height: Number(height), rgb: data.subarray(header)};
-}
-
-const sameAsNative = (native, shown) =>
-  native.width === shown.width &&
-  native.height === shown.height &&
-  Array.from({length: native.width * native.height}).every((_, i) =>
-    [0, 1, 2].every((c) => native.rgb[3 * i + c] === shown.rgba[4 * i + c]),
-  );
 
 // Two fingers spread kPinch times around the CSS point (x, y), as the touch screen sends them.
 async function pinch(page, x, y) {
@@ -81,15 +70,18 @@ const zoomedEvenly = (page) =>
     return uneven;
   });
 
-// A new page of a new browser and the page's address, closed with the server after test t.
-async function openPage(t) {
+// A new browser and the site's server, both closed after test t: the browser, the site's address
+// and the page errors, which fail the test.
+async function start(t) {
   const server = await servePage(site);
   const browser = await launch();
+  const errors = [];
   t.after(async () => {
     await browser.close();
     await server.close();
+    assert.deepEqual(errors, [], "page errors");
   });
-  return {page: await browser.newPage(), url: server.url};
+  return {browser, url: server.url, errors};
 }
 
 const viewOf = (page) =>
@@ -110,15 +102,13 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   fs.rmSync(work, {recursive: true, force: true});
   execFileSync(webScreens, [casesFile, nativeFolder], {stdio: "inherit"});
   const session = readSessions(casesFile).find(({name}) => name === "tapped_cross");
-  const {page, url} = await openPage(t);
-  await page.setViewport(kIphone);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const {browser, url, errors} = await start(t);
+  const page = await openPage(browser, url, errors, kIphone);
   const lines = session.lines.slice(
     0,
     session.lines.findIndex(({verb}) => verb === "tap"),
   );
-  for (const line of lines) await typeLine(page, line);
+  for (const line of lines) await tapLine(page, line);
   await waitForKeyWait(page);
   await waitForShown(page);
   const whole = await viewOf(page);
@@ -144,25 +134,19 @@ test("upright phone: wide picture, pinch, tap at zoom, the whole picture again",
   assert.ok(zoomed.box.bottom <= zoomed.keys.top + 0.5, "the zoomed picture over the keys");
 
   await tapScreen(page, 400, 100);
-  await waitForKeyWait(page);
-  const placed = await readCanvas(page);
   assert.ok(
-    sameAsNative(readPpm(path.join(nativeFolder, "tapped_cross-placed.ppm")), placed),
+    await compareScreens(page, {native: nativeFolder, work}, "tapped_cross", "placed"),
     "the cross at zoom is not where the native program places it",
   );
 
-  const control = await page.$("#whole-picture");
-  const box = await control.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await pressControl(page, "Show the whole picture", {touch: true});
   await waitForShown(page);
   assert.deepEqual((await viewOf(page)).view, whole.view, "the whole picture again");
 });
 
 test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async (t) => {
-  const {page, url} = await openPage(t);
-  await page.setViewport({width: 1000, height: 800});
-  await page.goto(`${url}?display=vga`);
-  await waitForKeyWait(page);
+  const {browser, url, errors} = await start(t);
+  const page = await openPage(browser, `${url}?display=vga`, errors, {width: 1000, height: 800});
   await press(page, "Space");
   await waitForKeyWait(page);
   const whole = await viewOf(page);
@@ -185,7 +169,7 @@ test("Ctrl+wheel zooms at the pointer, the wheel then moves the picture", async 
 // The page's column under (or beside) the picture, from top to bottom: no empty band in it
 // taller than a key row, on the text screens and on the panel, wherever the key bar lies.
 test("the keys take the room the picture leaves", async (t) => {
-  const {page, url} = await openPage(t);
+  const {browser, url, errors} = await start(t);
   const devices = [
     ["iPhone 13", kIphone],
     ["iPhone 13 on its side", turned(kIphone)],
@@ -193,7 +177,7 @@ test("the keys take the room the picture leaves", async (t) => {
     ["small phone", kSmallPhone],
     ["tablet upright", kIpad],
   ];
-  const bands = () =>
+  const bands = (page) =>
     page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect();
       const [screen, keys, line] = [box("screen"), box("keybar"), box("line")];
@@ -208,14 +192,13 @@ test("the keys take the room the picture leaves", async (t) => {
       return {widest, row};
     });
   for (const [name, device] of devices) {
-    await page.setViewport(device);
-    await page.goto(url);
-    await waitForKeyWait(page);
+    const page = await openPage(browser, url, errors, device);
     for (const screen of ["title", "help", "panel"]) {
-      const {widest, row} = await bands();
+      const {widest, row} = await bands(page);
       assert.ok(widest <= row, `${name}, ${screen}: an empty band of ${widest} CSS px`);
-      if (screen !== "panel") await press(page, "Space");
+      if (screen !== "panel") await tapKey(page, "Space");
       await waitForKeyWait(page);
     }
+    await page.close();
   }
 });

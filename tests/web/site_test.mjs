@@ -10,12 +10,18 @@ import os from "node:os";
 import path from "node:path";
 import test from "node:test";
 
-import {serve} from "../../tools/static_server.mjs";
-
-import {launch, press, pressControl, readCanvas, waitForKeyWait} from "./page.mjs";
+import {
+  endProgram,
+  goOffline,
+  launch,
+  openPage,
+  pressControl,
+  readCanvas,
+  servePage,
+  waitForKeyWait,
+} from "./page.mjs";
 
 const [site] = process.argv.slice(2);
-const kPrefix = "/zodivoro/";
 const kLink = "?latitude=-34&display=ega";
 
 // A copy of the site to serve, which a test may change; removed at the end.
@@ -66,24 +72,36 @@ async function workerKeeps(page, cacheName = null) {
 // A new page at url once the program waits for a key, and the errors it and the page's policy
 // report meanwhile and later.
 async function opened(browser, url) {
-  const page = await browser.newPage();
   const errors = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-  await page.exposeFunction("reportViolation", (what) => errors.push(`refused: ${what}`));
-  await page.evaluateOnNewDocument(() =>
-    document.addEventListener("securitypolicyviolation", (event) =>
-      window.reportViolation(event.violatedDirective),
-    ),
-  );
-  await page.goto(url);
-  await waitForKeyWait(page);
+  const page = await openPage(browser, url, errors, undefined, async (page) => {
+    await page.exposeFunction("reportViolation", (what) => errors.push(`refused: ${what}`));
+    await page.evaluateOnNewDocument(() =>
+      document.addEventListener("securitypolicyviolation", (event) =>
+        window.reportViolation(event.violatedDirective),
+      ),
+    );
+  });
   return {page, errors};
 }
 
+// A first visit to a copy of the site, once the worker keeps its files: the copy's folder, its
+// server (which the test may stop; it stops after the test in any case), the page and the
+// errors it reports.
+async function firstVisit(t) {
+  const folder = copySite(t);
+  const server = await servePage(folder);
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  const {page, errors} = await opened(browser, server.url);
+  await workerKeeps(page);
+  return {folder, server, browser, page, errors};
+}
+
 async function startAgain(page) {
-  for (const key of ["2", "Space", "End", "Space", "Space"]) await press(page, key);
-  await page.waitForSelector("#ended:not([hidden])", {timeout: 10000});
+  await endProgram(page);
   await Promise.all([page.waitForNavigation(), pressControl(page, "Start again")]);
   await waitForKeyWait(page);
 }
@@ -92,27 +110,22 @@ test(
   "a first visit downloads each file once; the page, a link and a new start then open " +
     "without the server",
   async (t) => {
-    const folder = copySite(t);
-    const server = await serve(folder, {prefix: kPrefix});
-    const browser = await launch();
-    t.after(() => browser.close());
-    const {page, errors} = await opened(browser, server.url);
-    await workerKeeps(page);
+    const {server, browser, page, errors} = await firstVisit(t);
     const twice = [...server.sent].filter(([, count]) => count > 1);
     assert.deepEqual(twice, [], "downloaded more than once");
     const title = await readCanvas(page);
-    const linked = await opened(browser, server.url + kLink);
+    const link = server.url + kLink; // opened again once the server has stopped
+    const linked = await opened(browser, link);
     const linkedScreen = await readCanvas(linked.page);
     await linked.page.close();
-    const port = new URL(server.url).port;
-    await server.close();
+    await goOffline(page, server);
 
     await page.reload();
     await waitForKeyWait(page);
     assert.deepEqual(await readCanvas(page), title, "the page offline");
     await startAgain(page);
     assert.deepEqual(await readCanvas(page), title, "a new start offline");
-    await page.goto(`http://127.0.0.1:${port}${kPrefix}${kLink}`);
+    await page.goto(link);
     await waitForKeyWait(page);
     assert.deepEqual(await readCanvas(page), linkedScreen, "the link offline");
     assert.deepEqual([...errors, ...linked.errors], []);
@@ -120,12 +133,7 @@ test(
 );
 
 test("an update brings the new page with its own files, offline too", async (t) => {
-  const folder = copySite(t);
-  const server = await serve(folder, {prefix: kPrefix});
-  const browser = await launch();
-  t.after(() => browser.close());
-  const {page, errors} = await opened(browser, server.url);
-  await workerKeeps(page);
+  const {folder, server, page, errors} = await firstVisit(t);
   const newCache = updateSite(folder);
   await page.reload(); // the kept page, while the browser fetches the new worker
   await waitForKeyWait(page);
@@ -133,7 +141,7 @@ test("an update brings the new page with its own files, offline too", async (t) 
   await page.reload();
   await waitForKeyWait(page);
   assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page script");
-  await server.close();
+  await goOffline(page, server);
   await startAgain(page);
   assert.equal(await page.evaluate(() => window.siteVersion), 2, "the new page offline");
   assert.deepEqual(errors, []);
