@@ -3,8 +3,7 @@
 # leaves on standard error: the End key, closing the window, the signals, the window destroyed
 # or killed from outside, the display lost, no sound device and no display at all.
 set -euo pipefail
-work=$(mktemp -d)
-source "$(dirname "$0")/window_session.sh" "$(realpath "$1")" "$work" "$(dirname "$0")"
+source "$(dirname "$0")/window_session.sh" "$1"
 source "$(dirname "$0")/x_server.sh"
 pid=
 cleanup() {
@@ -19,7 +18,6 @@ passed=0
 failed=0
 
 start_server() { start_x_server 1280x960x24; }  # a fresh X server for each case
-stop_server() { stop_x_server; }
 
 # Starts the program (with SIGINT at its default, as from a terminal) and waits for its window.
 start_program() { open_window env --default-signal=INT "$@" "$binary"; }
@@ -45,7 +43,7 @@ finish() {
     echo "FAIL $1: exit code $status (expected $2), standard error: '$errors' (expected '$3')"
     failed=$((failed + 1))
   fi
-  stop_server
+  stop_x_server
 }
 
 # Sends the window manager's close request, as the close button does.
@@ -112,7 +110,7 @@ finish "window killed from outside" 2 "$lost_line"
 start_server
 start_program
 open_sky
-stop_server
+stop_x_server
 finish "display lost while running" 2 "$lost_line"
 
 # An X server that takes the connection but never answers: the program gives up after its

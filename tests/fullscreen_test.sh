@@ -4,13 +4,7 @@
 # toggle and lies wholly inside the window again after toggling back, with the panel rows at
 # its foot in view both times.
 set -euo pipefail
-binary=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat >"$work/session.sh" <<'SESSION'
-source "$3/window_session.sh" "$@"
+source "$(dirname "$0")/window_session.sh" "$1" 1600x1200x24
 open_window "$binary"
 # expect NAME LEFT_MIN LEFT_MAX RIGHT_MIN RIGHT_MAX BOTTOM_MIN BOTTOM_MAX: waits (up to a
 # minute) for the lit pixels to lie so.
@@ -39,7 +33,4 @@ key End
 key space
 key space
 wait "$pid"
-SESSION
-
-"$here/in_x_server.sh" 1600x1200x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "fullscreen test passed"

@@ -2,13 +2,7 @@
 # The mouse in a real window under Xvfb: a click on the picture places the cross and a double
 # click highlights, each giving the same screen as the keys they stand for.
 set -euo pipefail
-if [ -z "${ZV_IN_XVFB:-}" ]; then
-  exec env ZV_IN_XVFB=1 "$(dirname "$0")/in_x_server.sh" 1280x960x24 "$0" "$@"
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-tests=$(cd "$(dirname "$0")" && pwd)
-source "$tests/window_session.sh" "$(realpath "$1")" "$work" "$tests"
+source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 
 # The window is 1280 x 960 on this screen, twice the VGA screen's 640 x 480: the source pixel
 # (400, 100) is at the window pixel (801, 201). From the centre the arrows reach the nearest
@@ -16,33 +10,13 @@ source "$tests/window_session.sh" "$(realpath "$1")" "$work" "$tests"
 target="801 201"
 arrows=$(printf 'Right %.0s' $(seq 11); printf 'Up %.0s' $(seq 16))
 
-# Starts the program on a drawn sky of fixed settings (the clock does not change the panel).
+# Starts the program on a drawn sky of fixed settings (the clock does not change the panel),
+# shown as $work/drawn.xwd: a press maps through the frame shown when it comes.
 start_drawn() {
   open_window "$binary" --display vga --date 21/6/2025 --time 22:00
-  sleep 0.5
   key space   # leave the help screen
   key d       # draw
-  sleep 0.5
-}
-
-# Screenshot of the X screen once it has stopped changing for a second (a busy machine can
-# stall a drawing for a moment), as $work/$1.xwd; up to a minute.
-settled_shot() {
-  local unchanged=0
-  xwd -root -silent >"$work/$1.xwd"
-  for _ in $(seq 300); do
-    sleep 0.2
-    cp "$work/$1.xwd" "$work/$1.previous.xwd"
-    xwd -root -silent >"$work/$1.xwd"
-    if cmp -s "$work/$1.previous.xwd" "$work/$1.xwd"; then
-      unchanged=$((unchanged + 1))
-      ((unchanged < 5)) || return 0
-    else
-      unchanged=0
-    fi
-  done
-  echo "the screen never settled for $1" >&2
-  return 1
+  settled_shot drawn
 }
 
 finish() {
@@ -59,7 +33,6 @@ same() {
 
 # The keyboard's way: arrows to the place, then F.
 start_drawn
-settled_shot drawn
 # shellcheck disable=SC2086
 key $arrows
 settled_shot keys_placed

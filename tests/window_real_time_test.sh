@@ -3,17 +3,19 @@
 # still ends it at once. The key comes early in a minute, so a sleep that did not wake for it
 # would hold the program until the next minute; the program must end within the key's minute.
 set -euo pipefail
-binary=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat >"$work/session.sh" <<'SESSION'
-source "$3/window_session.sh" "$@"
+source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 open_window "$binary"
 key 1      # the two-page display, on which real time can be set
 key space  # leave the help screen
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y d  # real time on, and drawn
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab y  # real time on
+settled_shot panel
+key d  # drawn
+# The first picture shown, so that the key below comes while the program sleeps.
+for _ in $(seq 60); do
+  settled_shot picture
+  cmp -s "$work/panel.xwd" "$work/picture.xwd" || break
+done
+cmp -s "$work/panel.xwd" "$work/picture.xwd" && { echo "D drew no picture" >&2; exit 1; }
 # From the minute's first seconds on, the program sleeps for the rest of the minute.
 while [ "$(date +%-S)" -ge 40 ] || [ "$(date +%-S)" -lt 2 ]; do sleep 0.5; done
 key_minute=$(date +%H%M)
@@ -28,7 +30,4 @@ if [ "$status" -ne 0 ] || [ -s "$work/stderr" ] || [ "$end_minute" != "$key_minu
   cat "$work/stderr" >&2
   exit 1
 fi
-SESSION
-
-"$here/in_x_server.sh" 1280x960x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window real time test passed"

@@ -3,10 +3,7 @@
 # xdotool, checks screenshots of the title screen and of the graphics screen with its panel,
 # and expects exit code 0.
 set -euo pipefail
-binary=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/window_session.sh" "$1" 1280x960x24
 
 # Without a display the program says why on standard error and ends with exit code 2.
 status=0
@@ -14,9 +11,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 20 "$binary" 2>"
   status=$?
 grep -q "^Graphics error: " "$work/no_display" || { echo "no error line without a display" >&2; exit 1; }
 [ "$status" -eq 2 ] || { echo "exit code $status without a display" >&2; exit 1; }
-
-cat >"$work/session.sh" <<'SESSION'
-source "$3/window_session.sh" "$@"
 
 open_window "$binary"
 
@@ -65,7 +59,4 @@ if [ "$status" -ne 0 ]; then
   cat "$work/stderr" >&2
   exit 1
 fi
-SESSION
-
-"$here/in_x_server.sh" 1280x960x24 bash "$work/session.sh" "$binary" "$work" "$here"
 echo "window test passed"

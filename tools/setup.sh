@@ -30,10 +30,9 @@ case "${1:-}" in
 esac
 ./tools/install_missing.sh "${packages[@]}"
 
-build_targets=(--target zodivoro)  # `make run` waits for the program alone
-[ "${1:-}" = --package ] && build_targets=()
+build_targets=()  # everything, but `make run` waits for the program alone
+[ -n "${1:-}" ] || build_targets=(--target zodivoro)
 if [ "${1:-}" = --tests ]; then
-  build_targets=()
   clang_major=$(clang -dumpversion | cut -d. -f1)
   ./tools/install_missing.sh "libfuzzer-$clang_major-dev" "libclang-rt-$clang_major-dev"
   # The browser tests' driver (puppeteer-core, pointed at Debian's chromium). Some nodejs

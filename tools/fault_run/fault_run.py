@@ -3,7 +3,9 @@
 
 Run by hand and before a release (not in CI), from anywhere in the repository:
 
-    tools/fault_run/fault_run.py [-j 8] [--only N|TEXT ...]
+    tools/fault_run/fault_run.py [-j 8] [--dir DIR] [--only N|TEXT ...]
+
+(--dir puts the copy, its builds and the report in DIR instead of build-faults/.)
 
 The faults are planted in a copy of the source tree (build-faults/src, refreshed from the working
 tree at every start), never in the working tree itself, so an interrupted run leaves nothing to
@@ -16,9 +18,9 @@ source), the web folder's check and the layers' check of both builds (a one-line
 no include) and the package and source-tarball tests (they check packaging, not behaviour). A
 fault is caught when the build fails (a step that runs the program, such as the icons) or a test
 fails twice in a row (a single failure is run again, so that a window test failing on a loaded
-machine does not count). A fault whose line is no longer in its file, or that does not compile, is reported as
-stale, to be mended. The report is also written to build-faults/report.txt. Exit status: 0 all
-caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
+machine does not count). A fault whose line is no longer in its file, or that does not compile,
+is reported as stale, to be mended. The report is also written to build-faults/report.txt. Exit
+status: 0 all caught, 1 some missed, 2 stale faults or a suite that fails without a fault.
 """
 import argparse
 import filecmp
@@ -32,10 +34,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-BROWSER = ("page_faults_test|browser_test|phone_view_test|phone_panel_test|site_test|"
-           "here_and_now_test")
-BROWSER_TESTS = f"^({BROWSER})$"
-EXCLUDED_TESTS = f"^({BROWSER}|web_release_test|layers_test|package_test|source_tarball_test)$"
+BROWSER_LABEL = "^page$"  # the browser tests, labelled in tests/CMakeLists.txt
+EXCLUDED_TESTS = "^(web_release_test|layers_test|package_test|source_tarball_test)$"
 PAGE_FILES = ("screen/web_", "shell/web_main.cpp", "shell/command_keys.h", "tools/build_web.sh",
               "tools/web_site.cmake")  # command_keys.h: the key bar's labels
 WEB_BUILD = "build-web"  # the copy's own web build, which the copy's browser tests serve
@@ -145,7 +145,8 @@ def failed_tests(log):
 
 
 def suite(build, jobs, log, tests, *options):
-    """Runs the suite's tests (["-E", pattern] or ["-R", pattern]); returns whether it passed."""
+    """Runs the suite's tests that the selection (ctest's -L, -LE, -E) names; returns whether it
+    passed."""
     command = ["ctest", "--test-dir", str(build), "-j", str(jobs), "--output-on-failure",
                *tests, *options]
     return run(command, log, SUITE_TIMEOUT_S) == 0
@@ -183,7 +184,7 @@ def build_and_test(build, source_copy, jobs, log, page, build_timeout_s=BUILD_TI
             return "compiler", []
         if code != 0:
             return "build", ["timed out" if code == -1 else "failed"]
-    tests = ["-R", BROWSER_TESTS] if page else ["-E", EXCLUDED_TESTS]
+    tests = ["-L", BROWSER_LABEL] if page else ["-LE", BROWSER_LABEL, "-E", EXCLUDED_TESTS]
     failed = failing_tests(build, jobs, log, tests)
     return ("tests", failed) if failed else ("passed", [])
 
